@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "platform/core/mathdeg.h"
+#include "platform/core/random.h"
+
+namespace {
+
+TEST(Random, RangeStaysInsideAndReachesBothBounds) {
+  struct Case {
+    int lo, hi;
+  };
+  for (Case c : {Case{0, 1}, Case{1, 16}, Case{-3, 3}, Case{5, 5}, Case{7, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi);
+    SeedRnd(12345);
+    int lo = std::min(c.lo, c.hi), hi = std::max(c.lo, c.hi);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+      int v = Rand(c.lo, c.hi);
+      ASSERT_GE(v, lo);
+      ASSERT_LE(v, hi);
+      seen.insert(v);
+    }
+    EXPECT_EQ(int(seen.size()), hi - lo + 1);
+  }
+  int extreme = Rand(INT_MIN, INT_MAX);
+  (void)extreme;
+}
+
+TEST(Random, ASeedRepeatsItsSequence) {
+  SeedRnd(1);
+  std::vector<int> first;
+  for (int i = 0; i < 20; ++i) first.push_back(Rand(0, 1000000));
+  SeedRnd(1);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(Rand(0, 1000000), first[i]);
+
+  // A private generator does not disturb the shared one.
+  SeedRnd(1);
+  platform::RandomGenerator weather(1);
+  weather.range(0, 9);
+  EXPECT_EQ(Rand(0, 1000000), first[0]);
+}
+
+TEST(Degrees, ATan2Quadrants) {
+  struct Case {
+    double y, x, degrees;
+  };
+  const Case cases[] = {{0, 1, 0},   {1, 0, 90},     {0, -1, 180},  {-1, 0, -90}, {1, 1, 45},
+                        {1, -1, 135}, {-1, -1, -135}, {-1, 1, -45}, {0, 0, 0},    {-0.0, -0.0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y << "," << c.x);
+    EXPECT_NEAR(ATan2(c.y, c.x), c.degrees, 1e-12);
+  }
+  EXPECT_NEAR(Sin(90), 1.0, 1e-15);
+  EXPECT_NEAR(Cos(180), -1.0, 1e-15);
+  EXPECT_NEAR(Tan(45), 1.0, 1e-15);
+  EXPECT_NEAR(ASin(1), 90.0, 1e-12);
+  EXPECT_NEAR(ACos(-1), 180.0, 1e-12);
+  EXPECT_NEAR(ATan(1), 45.0, 1e-12);
+}
+
+TEST(Degrees, SignRemainderAndRoot) {
+  EXPECT_EQ(Sgn(-7), -1);
+  EXPECT_EQ(Sgn(0), 0);
+  EXPECT_EQ(Sgn(3), 1);
+  EXPECT_EQ(Sgn(-0.5), -1.0);
+  EXPECT_EQ(Sgn(0.0), 0.0);
+  EXPECT_EQ(Sgn(std::nan("")), 0.0);
+  EXPECT_EQ(Sgn(2.5f), 1.0);
+  EXPECT_DOUBLE_EQ(Mod(-190.0, 360.0), -190.0);
+  EXPECT_DOUBLE_EQ(Mod(370.0, 360.0), 10.0);
+  EXPECT_DOUBLE_EQ(Mod(-5.5, 2.0), -1.5);
+  EXPECT_DOUBLE_EQ(Sqr(16.0), 4.0);
+  EXPECT_EQ(Max(0, 2.5), 2.5);
+  EXPECT_EQ(Min(3, 2), 2);
+  EXPECT_EQ(Abs(INT_MIN), INT_MIN);
+}
+
+TEST(Degrees, TruncationSaturates) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double x;
+    int value;
+  };
+  const Case cases[] = {{2.9, 2},
+                        {-2.9, -2},
+                        {-0.5, 0},
+                        {std::nan(""), 0},
+                        {inf, INT_MAX},
+                        {-inf, INT_MIN},
+                        {1e300, INT_MAX},
+                        {-1e300, INT_MIN},
+                        {2147483647.9, INT_MAX},
+                        {2147483648.0, INT_MAX},
+                        {-2147483648.9, INT_MIN},
+                        {-2147483649.0, INT_MIN},
+                        {double(0.12f) * 400, 47}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(trunc_int(c.x), c.value);
+  }
+}
+
+}  // namespace
