@@ -1,0 +1,21 @@
+#pragma once
+// The framebuffer and drawing state behind the drawing calls, for the
+// backends: they open it with the display and show or inspect it at Flip.
+#include <cstdint>
+#include <vector>
+
+namespace platform::gfx {
+
+struct Framebuffer {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // ARGB, alpha always 255, rows without padding
+};
+
+Framebuffer& framebuffer();
+// Sizes the framebuffer (cleared to the clear colour) and resets the viewport
+// to the whole screen; colour, alpha, blend and mask colour carry over.
+void open_framebuffer(int width, int height);
+void close_framebuffer();
+
+}  // namespace platform::gfx

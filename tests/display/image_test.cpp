@@ -1,0 +1,180 @@
+// Image and pixmap loading, masks, and pixel access.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include "fixtures.h"
+#include "platform/core/bank.h"
+#include "platform/core/files.h"
+#include "platform/core/stream_io.h"
+#include "platform/gfx/platform_gfx.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+class Images : public ::testing::Test {
+ protected:
+  void SetUp() override { headless::init(16, 16); }
+  static std::vector<std::uint32_t> pixels_of(const TImage& img) {
+    std::vector<std::uint32_t> out;
+    TPixmap pm = LockImage(img);
+    for (int y = 0; y < PixmapHeight(pm); ++y)
+      for (int x = 0; x < PixmapWidth(pm); ++x) out.push_back(static_cast<std::uint32_t>(ReadPixel(pm, x, y)));
+    UnlockImage(img);
+    return out;
+  }
+};
+
+const std::vector<std::uint32_t> kQuad = {0xFFE20020, 0x80102030, 0x00FFFFFF, 0xFF01FFC6};
+
+TEST_F(Images, RgbaPngKeepsEveryValue) {
+  std::string file = fixtures::path("rgba.png");
+  fixtures::write_rgba_png(file, 2, 2, kQuad);
+  TImage img = LoadImage(file);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(ImageWidth(img), 2);
+  EXPECT_EQ(ImageHeight(img), 2);
+  EXPECT_EQ(pixels_of(img), kQuad);
+  EXPECT_EQ(pixels_of(LoadImage(std::u16string(file.begin(), file.end()))), kQuad);
+}
+
+TEST_F(Images, MaskedLoadClearsAlphaOfTheMaskColourInForce) {
+  std::string file = fixtures::path("masked.png");
+  fixtures::write_rgb_png(file, 3, 1, {0xFF0000FF, 0xFF0000FE, 0xFF0000FF});
+  SetMaskColor(0, 0, 255);
+  TImage masked = LoadImage(file, MASKEDIMAGE | DYNAMICIMAGE);
+  EXPECT_EQ(pixels_of(masked), (std::vector<std::uint32_t>{0x000000FF, 0xFF0000FE, 0x000000FF}));
+  EXPECT_EQ(pixels_of(LoadImage(file, 0)), (std::vector<std::uint32_t>{0xFF0000FF, 0xFF0000FE, 0xFF0000FF}));
+  // Drawn with mask blending, the masked pixels let the screen through.
+  SetClsColor(9, 9, 9);
+  Cls();
+  DrawImage(masked, 0, 0);
+  auto fb = headless::framebuffer();
+  EXPECT_EQ(fb.at(0, 0), 0xFF090909u);
+  EXPECT_EQ(fb.at(1, 0), 0xFF0000FEu);
+}
+
+TEST_F(Images, LoadsFromABankStream) {
+  std::string file = fixtures::path("bank.png");
+  fixtures::write_rgba_png(file, 2, 2, kQuad);
+  // As the game decodes palette-edited images: the file copied into a bank.
+  TBank bank = CreateBank(0);
+  TStream in_bank = CreateBankStream(bank);
+  ASSERT_TRUE(CopyStream(ReadStream(file), in_bank));
+  SeekStream(in_bank, 0);
+  TImage img = LoadImage(in_bank, MASKEDIMAGE);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(pixels_of(img), kQuad);  // the mask colour, black, is in none of them
+  EXPECT_TRUE(LoadPixmap(CreateBankStream(bank)));
+}
+
+TEST_F(Images, PngColourTypes) {
+  struct Case {
+    const char* name;
+    fixtures::PngSpec spec;
+    std::vector<std::uint32_t> want;
+  };
+  const Case cases[] = {
+      {"indexed, 4 bits, tRNS",
+       {4, 1, PNG_COLOR_TYPE_PALETTE, 4, {0x01, 0x23}, {0xFF112233, 0x00445566, 0x80778899, 0xFFAABBCC}},
+       {0xFF112233, 0x00445566, 0x80778899, 0xFFAABBCC}},
+      {"indexed, 8 bits, opaque", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {0xFF000000, 0xFFE20020}},
+       {0xFFE20020, 0xFF000000}},
+      {"grey, 8 bits", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {0x00, 0x7F}, {}}, {0xFF000000, 0xFF7F7F7F}},
+      {"grey, 1 bit", {3, 1, PNG_COLOR_TYPE_GRAY, 1, {0xA0}, {}}, {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}},
+      {"grey and alpha", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0x80}, {}}, {0x80404040}},
+      {"rgb, 16 bits", {1, 1, PNG_COLOR_TYPE_RGB, 16, {0x12, 0x00, 0x34, 0x00, 0x56, 0x00}, {}}, {0xFF123456}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = fixtures::path("types.png");
+    fixtures::write_png(file, c.spec);
+    TPixmap pm = LoadPixmap(file);
+    ASSERT_TRUE(pm);
+    std::vector<std::uint32_t> got;
+    for (int x = 0; x < PixmapWidth(pm); ++x) got.push_back(static_cast<std::uint32_t>(ReadPixel(pm, x, 0)));
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST_F(Images, JpegDecodesOpaque) {
+  std::string file = fixtures::path("flat.jpg");
+  fixtures::write_jpeg(file, 24, 16, 0x3C78B4, 100);
+  TImage img = LoadImage(file, MASKEDIMAGE);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(ImageWidth(img), 24);
+  EXPECT_EQ(ImageHeight(img), 16);
+  for (std::uint32_t p : pixels_of(img)) {
+    EXPECT_EQ(p >> 24, 255u);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 255), 0x3C, 2);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 255), 0x78, 2);
+    EXPECT_NEAR(static_cast<int>(p & 255), 0xB4, 2);
+  }
+}
+
+TEST_F(Images, MissingOrBrokenFilesGiveNothing) {
+  std::string junk = fixtures::path("junk.png");
+  std::FILE* j = std::fopen(junk.c_str(), "wb");
+  std::fputs("\x89PNG\r\n\x1a\n not really", j);
+  std::fclose(j);
+  std::string cut = fixtures::path("cut.png");
+  fixtures::write_rgba_png(cut, 2, 2, kQuad);
+  auto bytes = fixtures::read_bytes(cut);
+  bytes.resize(bytes.size() - 20);
+  std::FILE* f = std::fopen(cut.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+
+  for (const std::string& p : {fixtures::path("missing.png"), fixtures::folder(), junk, cut}) {
+    SCOPED_TRACE(p);
+    EXPECT_FALSE(LoadImage(p));
+    EXPECT_FALSE(LoadPixmap(p));
+    EXPECT_FALSE(LoadSound(p));
+  }
+  EXPECT_FALSE(LoadImage(TStream{}));
+}
+
+TEST_F(Images, WritePixelShowsAtTheNextDraw) {
+  std::string file = fixtures::path("opaque.png");
+  fixtures::write_rgb_png(file, 2, 1, {0xFF102030, 0xFF405060});
+  TImage img = LoadImage(file, DYNAMICIMAGE);
+  SetClsColor(0, 0, 0);
+  DrawImage(img, 0, 0);
+  EXPECT_EQ(headless::framebuffer().at(0, 0), 0xFF102030u);
+  TPixmap pm = LockImage(img);
+  WritePixel(pm, 0, 0, 0x00FFFFFF);  // now transparent: the image is no longer opaque
+  WritePixel(pm, 1, 0, static_cast<int>(0xFFABCDEF));
+  UnlockImage(img);
+  Cls();
+  DrawImage(img, 0, 0);
+  EXPECT_EQ(headless::framebuffer().at(0, 0), 0xFF000000u);
+  EXPECT_EQ(headless::framebuffer().at(1, 0), 0xFFABCDEFu);
+}
+
+TEST_F(Images, CreatedImagesStartClearAndShareTheirPixmaps) {
+  SetMaskColor(255, 0, 255);
+  TImage img = CreateImage(3, 2, 2, MASKEDIMAGE | DYNAMICIMAGE);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->mask_rgb, 0xFF00FFu);
+  EXPECT_EQ(img->frames.size(), 2u);
+  EXPECT_EQ(pixels_of(img), std::vector<std::uint32_t>(6, 0));
+  TPixmap a = LockImage(img, 1);
+  WritePixel(a, 2, 1, 0x7F00FF00);
+  UnlockImage(img, 1);
+  EXPECT_EQ(ReadPixel(LockImage(img, 1), 2, 1), 0x7F00FF00);
+  EXPECT_EQ(ReadPixel(a, 5, 5), 0);
+  EXPECT_FALSE(LockImage(img, 2));
+  EXPECT_FALSE(CreateImage(0, 4));
+}
+
+TEST_F(Images, SavedPngReadsBackTheSame) {
+  TPixmap pm = CreatePixmap(2, 2);
+  for (int i = 0; i < 4; ++i) WritePixel(pm, i % 2, i / 2, static_cast<int>(kQuad[static_cast<std::size_t>(i)]));
+  std::string file = fixtures::path("saved.png");
+  ASSERT_TRUE(SavePixmapPNG(pm, file));
+  TPixmap back = LoadPixmap(file);
+  ASSERT_TRUE(back);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadPixel(back, i % 2, i / 2), static_cast<int>(kQuad[static_cast<std::size_t>(i)]));
+  EXPECT_FALSE(SavePixmapPNG(pm, fixtures::path("no/such/folder.png")));
+}
+
+}  // namespace
