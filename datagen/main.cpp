@@ -1,0 +1,30 @@
+// datagen <game dir>: writes every data file the game reads into the game
+// folder. Each generator is deterministic, so a rebuild writes the same bytes.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "datagen/generators.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: datagen <game folder>\n");
+    return 1;
+  }
+  const std::filesystem::path game_dir = argv[1];
+  try {
+    datagen::generate_glyphs(game_dir);
+    datagen::generate_arrow(game_dir);
+    datagen::generate_languages(game_dir);
+    datagen::generate_keycodes(game_dir);
+    datagen::generate_tactics(game_dir);
+    datagen::generate_calendars(game_dir);
+    datagen::generate_music(game_dir);
+    datagen::generate_team_data(game_dir);
+    datagen::generate_menu_backgrounds(game_dir);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "datagen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
