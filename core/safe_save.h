@@ -1,0 +1,21 @@
+#pragma once
+// Saving a file so that a failure never damages it: the new content goes to
+// a temporary file in the same folder, every write and the close are checked,
+// and only a finished file is renamed over the old one.
+#include <functional>
+#include <string>
+
+#include "platform/core/stream.h"
+
+// The temporary file used for a target (same folder, so the rename is one step).
+std::u16string temporary_file(const std::u16string& target);
+
+// Opens the temporary file, lets write fill it (write returns false on a
+// failure of its own), checks the stream and its close, then replaces the
+// target. On any failure the temporary file is removed, the target is left as
+// it was and the result is false.
+bool save_through_temporary(const std::u16string& target, const std::function<bool(const TStream&)>& write);
+
+// Test seam: when set, every temporary stream passes through it before it is
+// written, so a test can make the n-th write fail.
+extern std::function<TStream(TStream)> temporary_stream_filter;
