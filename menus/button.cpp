@@ -1,0 +1,27 @@
+#include "menus/button.h"
+
+int t_button::color(int main, int light, int dark) {
+  main_color = main;
+  light_color = light;
+  dark_color = dark;
+  return 0;
+}
+
+int t_button::caption(const std::u16string& text, int caption_align) {
+  caption_text = text;
+  align = caption_align;
+  return 0;
+}
+
+button_ptr add_button(int font, int active, int main, int light, int dark, int w, int h, int x,
+                      int y) {
+  auto b = std::make_shared<t_button>();
+  b->font = font;
+  b->active = active;
+  b->width = w;
+  b->height = h;
+  b->x = x;
+  b->y = y;
+  b->color(main, light, dark);
+  return b;
+}
