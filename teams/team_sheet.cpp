@@ -1,0 +1,398 @@
+#include "teams/team_sheet.h"
+
+#include <array>
+#include <string>
+
+#include "core/globals.h"
+#include "core/input/input.h"
+#include "core/lexicon/dictionary.h"
+#include "core/team_table.h"
+#include "core/toolkit/badges.h"
+#include "core/toolkit/glyph_text.h"
+#include "core/toolkit/image_helpers.h"
+#include "core/toolkit/list_helpers.h"
+#include "core/toolkit/loaders.h"
+#include "core/toolkit/png_palette.h"
+#include "menus/button.h"
+#include "menus/button_draw.h"
+#include "menus/menu_globals.h"
+#include "menus/menu_input.h"
+#include "menus/menu_pass.h"
+#include "menus/menu_state.h"
+#include "platform/core/bank.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/mathdeg.h"
+#include "platform/core/stream_io.h"
+#include "platform/core/text.h"
+#include "platform/gfx/draw.h"
+#include "teams/roster_rows.h"
+#include "teams/tactics_board.h"
+#include "teams/team_frame.h"
+
+namespace {
+
+// --- layout and colours
+constexpr int white = 0xFFFFFF;
+constexpr int sheet_button_count = 57;
+constexpr int row_count = roster_row_count;
+constexpr int last_starter = 11;
+constexpr int first_tactic_button = 33;
+constexpr int last_tactic_button = first_tactic_button + tactic_count - 1;
+constexpr int board_toggle_button = 51;
+constexpr int opponent_view_button = 52;
+constexpr int grey_label_button = 53;
+constexpr int control_label_button = 54;
+constexpr int device_button = 55;
+constexpr int play_button = 56;
+constexpr int back_button = 57;
+
+constexpr int row_x = 84;
+constexpr int row_top = 126;
+constexpr int row_width = 276;
+constexpr int row_height = 17;
+constexpr int row_pitch = 19;
+constexpr int tactic_x = 904;
+constexpr int tactic_width = 90;
+constexpr int tactic_height = 18;
+constexpr int tactic_pitch = 20;
+
+struct colours {
+  int main;
+  int light;
+  int dark;
+};
+
+struct fixed_button {
+  int number;
+  int active;
+  colours look;
+  int w;
+  int h;
+  int x;
+  int y;
+};
+constexpr std::array<fixed_button, 7> fixed_buttons = {{
+    {board_toggle_button, 1, {0x824200, 0xB46A00, 0x4C2600}, 264, 34, 627, 450},
+    {opponent_view_button, 1, {0x8B2323, 0xBF4531, 0x571717}, 175, 34, 627, 500},
+    {grey_label_button, 0, {0x666666, 0x8F8D8D, 0x404040}, 175, 34, 819, 500},
+    {control_label_button, 0, {0, 0, 0}, 120, 40, 627, 562},
+    {device_button, 1, {0, 0, 0}, 200, 40, 627, 618},
+    {play_button, 1, {0xDC0000, 0xFF4141, 0x8C0000}, 200, 44, 627, 686},
+    {back_button, 1, {0xC84200, 0xFF6519, 0x803300}, 145, 40, 849, 688},
+}};
+
+constexpr colours own_keeper = {0x00A7DE, 0x33CCFF, 0x005F7E};
+constexpr colours own_starter = {0x003FDE, 0x255EFF, 0x00247E};
+constexpr colours own_bench = {0x111188, 0x2D2DB3, 0x001140};
+constexpr colours opponent_keeper = {0xE60000, 0xFF4141, 0xB40000};
+constexpr colours opponent_starter = {0xB40000, 0xE60000, 0x780000};
+constexpr colours opponent_bench = {0x780000, 0xB40000, 0x3C0000};
+constexpr colours reserve_row = {0x404040, 0x606060, 0x202020};
+constexpr colours empty_row = {0x202020, 0x404040, 0x101010};
+constexpr colours picked_row = {0x993333, 0xC24242, 0x5A1E1E};
+constexpr colours chosen_tactic = {0x9D7B03, 0xE2B004, 0x675103};
+constexpr colours other_tactic = {0xE2B004, 0xFCCE30, 0x9D7B03};
+constexpr colours player_coach_label = {0x0000C8, 0x1919FF, 0x000078};
+constexpr colours coach_label = {0x009BDC, 0x19BBFF, 0x0071A0};
+
+// The title bar and the flag box beside it, in the colours of the view.
+struct view_look {
+  colours bar;
+  int flag_box;
+};
+constexpr view_look own_look = {{0x6A5ACD, 0x8F83D7, 0x372989}, 0x4635AD};
+constexpr view_look opponent_look = {{0xC14531, 0xDF897B, 0x8E3324}, 0x893325};
+constexpr int bar_x = 212;
+constexpr int bar_y = 45;
+constexpr int bar_width = 601;
+constexpr int bar_height = 41;
+struct edge_line {
+  int x1, y1, x2, y2;
+};
+constexpr std::array<edge_line, 4> bar_light_lines = {{
+    {212, 45, 812, 45}, {213, 46, 811, 46}, {212, 45, 212, 85}, {213, 46, 213, 84}}};
+constexpr std::array<edge_line, 4> bar_dark_lines = {{
+    {213, 85, 812, 85}, {214, 84, 811, 84}, {812, 46, 812, 85}, {811, 47, 811, 84}}};
+constexpr int logo_x = 35;
+constexpr int logo_centre_y = 65;
+constexpr int flag_box_x = 917;
+constexpr int flag_box_y = 45;
+constexpr int flag_box_width = 64;
+constexpr int flag_box_height = 40;
+constexpr int flag_x = 919;
+constexpr int flag_y = 47;
+constexpr int flag_width = 60;
+constexpr int flag_height = 36;
+constexpr int name_x = 512;
+constexpr int name_y = 53;
+// The coach's name stands right of the control label, level with it.
+constexpr int coach_gap = 20;
+constexpr int coach_rise = 9;
+constexpr int icon_inset = 2;
+constexpr int icon_size = 36;
+
+// --- images
+constexpr char16_t images_folder[] = u"images";
+constexpr char16_t small_flags_folder[] = u"images/flags/small";
+constexpr char16_t small_font_file[] = u"ucode_10.png";
+constexpr int plain = 0;
+constexpr int masked = MASKEDIMAGE;
+constexpr int keep_mask = 0;
+constexpr int board_mask = 0x161616;
+constexpr int flag_sheet_mask = 0xFF3399;
+constexpr int numbers_mask = 0x0000FF;
+constexpr int stars_mask = 0x0000CC;
+constexpr int pieces_mask = 0x00FF00;
+constexpr int yellow_font_mask = 0x00F700;
+constexpr int glyph_white = 0xFCFCFC;
+constexpr int glyph_yellow = 0xFCFC00;
+constexpr int digit_white = int(0xFFFCFCFCu);
+constexpr int digit_board_white = int(0xFFDFE8EBu);
+
+struct sheet_images {
+  TImage tile;
+  TImage board;
+  TImage own_flag;
+  TImage opponent_flag;
+  TImage nationality_flags;  // none between two national teams
+  TImage numbers;
+  TImage stars;
+  TImage pieces;
+  TImage controls;
+  TImage yellow_font;
+};
+
+TImage load_small_flag(const t_team& side) {
+  return load_image(small_flags_folder, Lower(side.country) + u".png", plain, keep_mask);
+}
+
+sheet_images load_sheet_images(t_team& team, t_team& opponent) {
+  sheet_images im;
+  im.tile = load_image(images_folder, u"tile.png", plain, keep_mask);
+  im.board = load_image(images_folder, u"board.png", plain, board_mask);
+  im.own_flag = load_small_flag(team);
+  im.opponent_flag = load_small_flag(opponent);
+  if (team.national == 0 || opponent.national == 0) {
+    im.nationality_flags = load_image(images_folder, u"flags_t.png", plain, flag_sheet_mask);
+  }
+  load_clnf(team, 0);
+  load_clnf(opponent, 0);
+  im.numbers = load_image(images_folder, u"number.png", masked_dynamic_image, numbers_mask);
+  im.stars = load_image(images_folder, u"stars.png", masked, stars_mask);
+  im.pieces = load_image(images_folder, u"pieces.png", masked, pieces_mask);
+  im.controls = load_image(images_folder, u"controls.png", plain, keep_mask);
+  im.yellow_font = make_yellow_small_font();
+  replace_image_color(im.numbers, digit_white, digit_board_white);
+  return im;
+}
+
+// --- buttons
+void make_buttons(const t_team& team) {
+  btc = sheet_button_count;
+  for (int r = 1; r <= row_count; ++r) {
+    bt[std::size_t(r)] = add_button(font_large, r <= team.player_count ? 1 : 0, 0, 0, 0, row_width, row_height, row_x,
+                                    row_top + row_pitch * (r - 1));
+  }
+  for (int t = 0; t < tactic_count; ++t) {
+    const int n = first_tactic_button + t;
+    bt[std::size_t(n)] = add_button(font_large, 1, 0, 0, 0, tactic_width, tactic_height, tactic_x, row_top + tactic_pitch * t);
+    bt[std::size_t(n)]->caption_text = tactics_name[std::size_t(t)];
+  }
+  const t_dictionary& d = *dictionary;
+  for (const fixed_button& f : fixed_buttons) {
+    bt[std::size_t(f.number)] = add_button(font_large, f.active, f.look.main, f.look.light, f.look.dark, f.w, f.h, f.x, f.y);
+  }
+  bt[opponent_view_button]->caption_text = d.term_view_opponent;
+  bt[grey_label_button]->caption_text = d.term_sheet_disabled;
+  bt[play_button]->caption_text = d.term_play;
+  bt[back_button]->caption_text = d.term_back;
+}
+
+void paint(t_button& b, const colours& c) { b.color(c.main, c.light, c.dark); }
+
+std::u16string device_caption(int device) {
+  const t_dictionary& d = *dictionary;
+  switch (device) {
+    case device_key_set_1: return u"  " + d.term_keyboard + u" 1";
+    case device_key_set_2: return u"  " + d.term_keyboard + u" 2";
+    case device_joystick_0: return u"  " + d.term_joystick + u" 1";
+    case device_joystick_1: return u"  " + d.term_joystick + u" 2";
+    default: return u"";
+  }
+}
+
+struct sheet {
+  t_team& team;
+  t_team& opponent;
+  sheet_images im;
+  int picked = 0;
+  int board_mode = 0;
+  int opponent_view = 0;
+  int result = 0;
+
+  const t_team& shown() const { return opponent_view == 1 ? opponent : team; }
+
+  const colours& row_colours(int r) const {
+    const bool own = opponent_view == 0;
+    if (own && r == picked) return picked_row;
+    const int bench_end = last_starter + settings->bench_size;
+    if (r == 1) return own ? own_keeper : opponent_keeper;
+    if (r <= last_starter) return own ? own_starter : opponent_starter;
+    if (r <= bench_end) return own ? own_bench : opponent_bench;
+    return r <= shown().player_count ? reserve_row : empty_row;
+  }
+
+  void update() {
+    for (int r = 1; r <= row_count; ++r) paint(*bt[std::size_t(r)], row_colours(r));
+    for (int t = 0; t < tactic_count; ++t) {
+      paint(*bt[std::size_t(first_tactic_button + t)], t == shown().tactics ? chosen_tactic : other_tactic);
+    }
+    const t_dictionary& d = *dictionary;
+    t_button& control = *bt[control_label_button];
+    if (shown().control == control_player_coach) {
+      control.caption_text = d.term_player + u":";
+      paint(control, player_coach_label);
+    } else if (shown().control == control_coach) {
+      control.caption_text = d.term_coach + u":";
+      paint(control, coach_label);
+    }
+    bt[device_button]->caption_text = device_caption(team.device);
+    bt[board_toggle_button]->caption_text = board_mode == 0 ? d.term_board_one_team : d.term_board_both_teams;
+  }
+
+  void draw_title_bar(const view_look& look) const {
+    set_color(look.bar.main);
+    DrawRect(bar_x, bar_y, bar_width, bar_height);
+    set_color(look.bar.light);
+    for (const edge_line& l : bar_light_lines) DrawLine(l.x1, l.y1, l.x2, l.y2);
+    set_color(look.bar.dark);
+    for (const edge_line& l : bar_dark_lines) DrawLine(l.x1, l.y1, l.x2, l.y2);
+  }
+
+  void draw() {
+    const t_team& side = shown();
+    const view_look& look = opponent_view == 1 ? opponent_look : own_look;
+    draw_title_bar(look);
+    if (side.logo) {
+      set_color(white);
+      draw_image(side.logo, logo_x, trunc_int(logo_centre_y - ImageHeight(side.logo) / 2.0));
+    }
+    set_color(look.flag_box);
+    DrawRect(flag_box_x, flag_box_y, flag_box_width, flag_box_height);
+    set_color(white);
+    draw_image_rect(opponent_view == 1 ? im.opponent_flag : im.own_flag, flag_x, flag_y, 0, 0, flag_width, flag_height, 0);
+    set_color(white);
+    text14u(side.name, name_x, name_y, img_ucode14, align_centre);
+    draw_board_(opponent_view, board_mode, im.board, im.pieces, im.numbers, team, &opponent);
+    if (opponent_view == 0) {
+      for (int n = 1; n <= sheet_button_count; ++n) draw_button10u(n, img_ucode10);
+    } else {
+      for (int n = 1; n <= last_tactic_button; ++n) draw_button10u(n, img_ucode10);
+      draw_button10u(control_label_button, img_ucode10);
+    }
+    const t_button& control = *bt[control_label_button];
+    set_color(white);
+    text10u(side.coach_name, control.x + control.width + coach_gap, trunc_int(control.y + control.height / 2.0 - coach_rise),
+            img_ucode10, align_left);
+    if (opponent_view == 0 && team.device >= device_key_set_1 && team.device <= device_joystick_1) {
+      const t_button& device = *bt[device_button];
+      set_color(white);
+      draw_image_rect(im.controls, device.x + icon_inset, device.y + icon_inset, icon_size * ((team.device - 1) / 2), 0,
+                      icon_size, icon_size, 0);
+    }
+    draw_players(side, im.yellow_font, im.nationality_flags, im.stars);
+  }
+
+  void exchange_or_pick(int r) {
+    if (picked == 0) {
+      picked = r;
+      return;
+    }
+    if (picked != r) {
+      const auto& map = tactics_list[std::size_t(team.tactics)];
+      swap_elements(*team.players, map[std::size_t(picked)] - 1, map[std::size_t(r)] - 1);
+    }
+    picked = 0;
+  }
+
+  // The next device, unless the fire of a device is held on the button:
+  // then that device.
+  void change_device() {
+    team.device = rotate(team.device, device_key_set_1, joysticks + 2, 1);
+    for (int d = device_key_set_1; d <= device_joystick_1; ++d) {
+      if (fire1_input(d) == 1) {
+        team.device = d;
+        return;
+      }
+    }
+  }
+
+  frame_action act(int selection) {
+    if (selection >= 1 && selection <= row_count) {
+      exchange_or_pick(selection);
+    } else if (selection >= first_tactic_button && selection <= last_tactic_button) {
+      team.tactics = selection - first_tactic_button;
+    } else if (selection == board_toggle_button) {
+      board_mode = 1 - board_mode;
+    } else if (selection == opponent_view_button) {
+      opponent_view = 1 - opponent_view;
+      reset_menu_input();
+    } else if (selection == device_button) {
+      change_device();
+    } else if (selection == play_button) {
+      // Only a fresh press confirms: a fire still held from the first
+      // team's Play must not confirm the second team's sheet too.
+      if (team.device != opponent.device && menu_input->prev_fire1 == 0) {
+        result = 1;
+        return frame_action::leave;
+      }
+    } else if (selection == back_button) {
+      set_menu(menu->game_mode == game_mode_competition ? menu_league_hub_number : menu_select_teams_number);
+      return frame_action::leave;
+    }
+    return frame_action::stay;
+  }
+};
+
+}  // namespace
+
+TImage make_yellow_small_font() {
+  if (!colors[0]) colors[0] = std::make_shared<t_color>();
+  colors[0]->from = glyph_white;
+  colors[0]->to = glyph_yellow;
+  const std::u16string path = std::u16string(images_folder) + u"/" + small_font_file;
+  const TStream file = ReadFile(path);
+  if (!file) RuntimeError(u"File not found: " + path);
+  const TBank bank = CreateBank(0);
+  const TStream copy = CreateBankStream(bank);
+  CopyStream(file, copy);
+  CloseFile(file);
+  edit_png_palette(copy, bank, 1);
+  SeekStream(copy, 0);
+  set_mask_color(yellow_font_mask);
+  TImage font = LoadImage(copy, masked);
+  if (!font) RuntimeError(u"Error while loading: " + path);
+  return font;
+}
+
+int menu_team(t_team& team, t_team& opponent) {
+  sheet s{team, opponent, load_sheet_images(team, opponent)};
+  make_buttons(team);
+  team_frame frame;
+  frame.background = s.im.tile;
+  frame.tiled = true;
+  frame.music = frame_music::untouched;
+  frame.fire = frame_fire::fire1_only;
+  frame.selection = play_button;
+  frame.update = [&s] { s.update(); };
+  frame.draw = [&s] { s.draw(); };
+  frame.view = [&s] { return s.opponent_view == 1 ? frame_view::opponent : frame_view::standard; };
+  frame.act = [&s](int& selection) { return s.act(selection); };
+  frame.on_exit = [&team, &opponent] {
+    team.logo = nullptr;
+    opponent.logo = nullptr;
+  };
+  run_team_frame(frame);
+  return s.result;
+}
