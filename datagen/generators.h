@@ -18,5 +18,19 @@ void generate_music(const path& game_dir);
 void generate_team_data(const path& game_dir);
 // The full-screen menu backgrounds images/menu*.jpg.
 void generate_menu_backgrounds(const path& game_dir);
+// The kit templates images/kit/<style>.png and the standard badges
+// images/logos/std/<style>.png in the kit template shades.
+void generate_kits(const path& game_dir);
+// The presentation's icon strips light.png, pitches.png, weather.png and the
+// worn-kit marker block.png.
+void generate_presentation_images(const path& game_dir);
+// The menu faces images/player/menu/<hair code>.png.
+void generate_faces(const path& game_dir);
+// The team sheet's tile, board, pieces, digits, stars and device icons.
+void generate_team_sheet_images(const path& game_dir);
+// The nationality flag sheet images/flags_t.png, in flags-table order.
+void generate_flag_sheet(const path& game_dir);
+// The team sheets' small flags images/flags/small/<code>.png.
+void generate_small_flags(const path& game_dir);
 
 }  // namespace datagen

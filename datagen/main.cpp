@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
     datagen::generate_music(game_dir);
     datagen::generate_team_data(game_dir);
     datagen::generate_menu_backgrounds(game_dir);
+    datagen::generate_kits(game_dir);
+    datagen::generate_presentation_images(game_dir);
+    datagen::generate_faces(game_dir);
+    datagen::generate_team_sheet_images(game_dir);
+    datagen::generate_flag_sheet(game_dir);
+    datagen::generate_small_flags(game_dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "datagen: %s\n", e.what());
     return 1;

@@ -1,0 +1,27 @@
+#include "core/main_loop.h"
+#include "menus/menu_friendly.h"
+#include "menus/menu_main.h"
+#include "menus/menu_presentation.h"
+#include "menus/menu_replay_match.h"
+#include "teams/faces.h"
+#include "teams/team_choice.h"
+#include "teams/team_sheet.h"
+
+// The screens of the front end and team management by menu number, the team
+// sheet and the match: one register line each, added by the code that builds
+// them. Until a screen is registered its number stops the program with the
+// menu error.
+void register_game_screens() {
+  register_screen(1, menu_main);
+  register_screen(5, menu_friendly);
+  register_screen(7, menu_edit_teams);
+  register_screen(10, menu_clubs_confederation);
+  register_screen(11, menu_clubs_country);
+  register_screen(12, menu_clubs_division);
+  register_screen(15, menu_nationals_confederation);
+  register_screen(20, menu_select_teams);
+  register_screen(25, menu_view_selected_teams);
+  register_screen(40, menu_match_presentation);
+  register_screen(41, menu_replay_match);
+  register_team_sheet(create_face, menu_team);
+}
