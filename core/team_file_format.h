@@ -32,6 +32,9 @@ inline constexpr std::u16string_view players_header =
 
 // Two-digit numbers and the style of a kit row.
 inline constexpr int small_number_digits = 2;
+// Every reader of a Division line takes these columns, so a team lists in
+// the division it plays in.
+inline constexpr int division_digits = small_number_digits;
 inline constexpr int kit_field_width = 7;
 // A kit row holds a kit when columns 11..24 (style and first colour) are not blank.
 inline constexpr int kit_presence_width = 14;

@@ -79,7 +79,7 @@ void read_block(const TStream& in, t_team& team) {
   }
   team.name = text_from(ReadLine(in), value_column);
   team.tactics = number_at(ReadLine(in), value_column, small_number_digits);
-  team.division = number_at(ReadLine(in), value_column, small_number_digits);
+  team.division = number_at(ReadLine(in), value_column, division_digits);
   team.coach_name = text_from(ReadLine(in), value_column);
   skip_lines(in, 1);  // CoachType
   team.city = text_from(ReadLine(in), value_column);

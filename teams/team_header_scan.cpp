@@ -11,9 +11,9 @@ namespace {
 
 constexpr const char* unreadable_message = "Invalid team file!";
 constexpr char16_t team_file_extension[] = u".zvt";
-// The team number and the division are both read from three columns, in
-// every screen that lists teams alike.
-constexpr int field_digits = team_file::number_digits;
+// Read as the team-file reader reads them, so that every screen lists a
+// team under the number and division it loads with.
+constexpr int number_digits = team_file::number_digits;
 
 }  // namespace
 
@@ -25,11 +25,11 @@ std::vector<team_header> scan_team_headers(const std::u16string& code) {
   while (!Eof(in)) {
     if (ReadByte(in) != team_file::header_mark) continue;
     team_header header;
-    header.number = ToInt(Mid(ReadLine(in), team_file::header_number_start, field_digits));
+    header.number = ToInt(Mid(ReadLine(in), team_file::header_number_start, number_digits));
     ReadLine(in);  // country
     header.name = Mid(ReadLine(in), team_file::value_column);
     ReadLine(in);  // tactics
-    header.division = ToInt(Mid(ReadLine(in), team_file::value_column, field_digits));
+    header.division = ToInt(Mid(ReadLine(in), team_file::value_column, team_file::division_digits));
     headers.push_back(std::move(header));
   }
   CloseFile(in);

@@ -38,10 +38,10 @@ TEST_F(HeaderScan, FieldsAreReadAsTheColumnsFall) {
        {2, 5}, {u"Two#Names", u"Ghost"}},
       {"a '#' in the last lines reads empty lines and division 0",
        "#TEAM     1\r\nCountry  :ITA\r\nName     :A\r\nTactics  :0\r\nDivision :1\r\nend#\r\n", {1, 0}, {u"A", u""}},
-      {"three columns of division, blanks before the digits",
+      {"two columns of division, as the team reader takes them, blanks before the digits",
        "#TEAM     1\r\nC\r\nName     :A\r\nT\r\nDivision :12\r\n#TEAM     2\r\nC\r\nName     :B\r\nT\r\n"
        "Division : 4x\r\n#TEAM     3\r\nC\r\nName     :C\r\nT\r\nDivision :1234\r\n",
-       {12, 4, 123}, {u"A", u"B", u"C"}},
+       {12, 4, 12}, {u"A", u"B", u"C"}},
       {"a negative division and one without digits",
        "#TEAM     1\r\nC\r\nName     :A\r\nT\r\nDivision :-1\r\n#TEAM     2\r\nC\r\nName     :B\r\nT\r\nDivision :x\r\n",
        {-1, 0}, {u"A", u"B"}},
