@@ -10,6 +10,8 @@
 bool valid_team_code(const std::u16string& code);
 // A nation or confederation code as a team file stores it: three letters.
 bool valid_country_code(const std::u16string& code);
+// The code of the one team file of the custom teams.
+inline constexpr char16_t custom_team_file[] = u"cus";
 // "data/team_" + code + extension (".zvt" or ".zv0").
 std::u16string team_file_path(const std::u16string& code, const std::u16string& extension);
 

@@ -1,5 +1,7 @@
 #include "menus/button.h"
 
+#include "core/lexicon/dictionary.h"
+
 int t_button::color(int main, int light, int dark) {
   main_color = main;
   light_color = light;
@@ -23,5 +25,13 @@ button_ptr add_button(int font, int active, int main, int light, int dark, int w
   b->x = x;
   b->y = y;
   b->color(main, light, dark);
+  return b;
+}
+
+button_ptr add_button(const button_spec& spec) {
+  const button_colours& c = spec.colours;
+  const button_place& p = spec.place;
+  button_ptr b = add_button(spec.font, spec.active, c.main, c.light, c.dark, p.w, p.h, p.x, p.y);
+  if (spec.caption) b->caption_text = (*dictionary).*spec.caption;
   return b;
 }

@@ -34,6 +34,30 @@ struct t_button : t_record {
 
 using button_ptr = std::shared_ptr<t_button>;
 
+struct t_dictionary;
+
+struct button_colours {
+  int main;
+  int light;
+  int dark;
+};
+
+struct button_place {
+  int w, h, x, y;
+};
+
+// A button as the screens' constexpr tables describe it. The caption is a
+// term of the interface language; none leaves it empty for the screen to fill.
+struct button_spec {
+  int active;
+  button_colours colours;
+  button_place place;
+  std::u16string t_dictionary::*caption = nullptr;
+  int font = font_large;
+};
+
 // A new button with an empty caption; it does not touch bt or btc.
 button_ptr add_button(int font, int active, int main, int light, int dark, int w, int h, int x,
                       int y);
+// A new button as described, captioned in the current language.
+button_ptr add_button(const button_spec& spec);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/lexicon/dictionary.h"
 #include "core/settings_file.h"
+#include "core/team_file.h"
 #include "core/team_list.h"
 #include "core/toolkit/image_helpers.h"
 #include "menus/button.h"
@@ -19,25 +20,17 @@
 
 namespace {
 
-using term = std::u16string t_dictionary::*;
-
-struct friendly_button {
-  int active;
-  int main, light, dark;
-  int w, h, x, y;
-  term caption;  // none for the two values, whose captions are their numbers
-};
-
-constexpr std::array<friendly_button, 9> buttons = {{
-    {0, 0xA905A3, 0xE808E0, 0x5A0259, 400, 40, 312, 40, &t_dictionary::term_friendly},
-    {0, 0x800000, 0xB40000, 0x400000, 440, 34, 72, 150, &t_dictionary::term_substitutions},
-    {1, 0x1F1F95, 0x3030D4, 0x151563, 240, 34, 592, 150, nullptr},
-    {0, 0x800000, 0xB40000, 0x400000, 440, 34, 72, 200, &t_dictionary::term_bench_size},
-    {1, 0x3C3C78, 0x5858AC, 0x202040, 240, 34, 592, 200, nullptr},
-    {1, 0x568200, 0x77B400, 0x243E00, 340, 40, 342, 400, &t_dictionary::term_clubs},
-    {1, 0x568200, 0x77B400, 0x243E00, 340, 40, 342, 475, &t_dictionary::term_national_teams},
-    {1, 0x568200, 0x77B400, 0x243E00, 340, 40, 342, 550, &t_dictionary::term_custom_teams},
-    {1, 0xC84200, 0xFF6519, 0x803300, 180, 34, 422, 700, &t_dictionary::term_back},
+// The two values have no caption term: their captions are their numbers.
+constexpr std::array<button_spec, 9> buttons = {{
+    {0, {0xA905A3, 0xE808E0, 0x5A0259}, {400, 40, 312, 40}, &t_dictionary::term_friendly},
+    {0, {0x800000, 0xB40000, 0x400000}, {440, 34, 72, 150}, &t_dictionary::term_substitutions},
+    {1, {0x1F1F95, 0x3030D4, 0x151563}, {240, 34, 592, 150}},
+    {0, {0x800000, 0xB40000, 0x400000}, {440, 34, 72, 200}, &t_dictionary::term_bench_size},
+    {1, {0x3C3C78, 0x5858AC, 0x202040}, {240, 34, 592, 200}},
+    {1, {0x568200, 0x77B400, 0x243E00}, {340, 40, 342, 400}, &t_dictionary::term_clubs},
+    {1, {0x568200, 0x77B400, 0x243E00}, {340, 40, 342, 475}, &t_dictionary::term_national_teams},
+    {1, {0x568200, 0x77B400, 0x243E00}, {340, 40, 342, 550}, &t_dictionary::term_custom_teams},
+    {1, {0xC84200, 0xFF6519, 0x803300}, {180, 34, 422, 700}, &t_dictionary::term_back},
 }};
 constexpr int substitutions_button = 3;
 constexpr int bench_button = 5;
@@ -52,7 +45,6 @@ constexpr int fewest = 2;
 constexpr int largest_bench = 5;
 
 constexpr int custom_division = 1;
-constexpr char16_t custom_team_file[] = u"cus";
 
 void save_settings() { save_init(settings_version, *settings, *mouse, *key[0], *key[1]); }
 
@@ -96,11 +88,7 @@ void menu_friendly() {
   reset_menu_input();
   const TTimerPtr timer = CreateTimer(menu_timer_hz);
   const TImage background = load_menu_background(u"menu3.jpg");
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const friendly_button& b = buttons[i];
-    bt[i + 1] = add_button(font_large, b.active, b.main, b.light, b.dark, b.w, b.h, b.x, b.y);
-    if (b.caption) bt[i + 1]->caption_text = (*dictionary).*b.caption;
-  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) bt[i + 1] = add_button(buttons[i]);
   btc = static_cast<int>(buttons.size());
   int selection = first_selection;
 

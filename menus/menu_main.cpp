@@ -16,35 +16,31 @@
 
 namespace {
 
-using term = std::u16string t_dictionary::*;
-
 struct main_button {
-  int font;
-  int main, light, dark;
-  int w, h, x, y;
-  term caption;
+  button_spec button;
   int target;  // menu it leads to
 };
 
 constexpr int button_active = 1;
 constexpr std::array<main_button, 6> fixed_buttons = {{
-    {font_large, 0x2D855D, 0x3DB37D, 0x1E5027, 320, 34, 112, 300, &t_dictionary::term_game_options,
+    {{button_active, {0x2D855D, 0x3DB37D, 0x1E5027}, {320, 34, 112, 300}, &t_dictionary::term_game_options},
      menu_game_options_number},
-    {font_large, 0x6101D7, 0x7D1DFF, 0x3A0181, 320, 34, 112, 350, &t_dictionary::term_match_options,
+    {{button_active, {0x6101D7, 0x7D1DFF, 0x3A0181}, {320, 34, 112, 350}, &t_dictionary::term_match_options},
      menu_match_options_number},
-    {font_large, 0xBA9206, 0xE9B607, 0x6A5304, 320, 34, 112, 400, &t_dictionary::term_controls,
+    {{button_active, {0xBA9206, 0xE9B607, 0x6A5304}, {320, 34, 112, 400}, &t_dictionary::term_controls},
      menu_control_number},
-    {font_large, 0xA905A3, 0xE808E0, 0x5A0259, 320, 34, 592, 300, &t_dictionary::term_friendly,
+    {{button_active, {0xA905A3, 0xE808E0, 0x5A0259}, {320, 34, 592, 300}, &t_dictionary::term_friendly},
      menu_friendly_number},
-    {font_large, 0x415600, 0x5E7D00, 0x243000, 320, 34, 592, 350, &t_dictionary::term_diy_competition,
+    {{button_active, {0x415600, 0x5E7D00, 0x243000}, {320, 34, 592, 350}, &t_dictionary::term_diy_competition},
      menu_competition_type_number},
-    {font_large, 0x89421B, 0xBB5A25, 0x3D1E0D, 320, 34, 592, 400, &t_dictionary::term_edit_teams,
+    {{button_active, {0x89421B, 0xBB5A25, 0x3D1E0D}, {320, 34, 592, 400}, &t_dictionary::term_edit_teams},
      menu_edit_teams_number},
 }};
 constexpr int competition_button = 5;
 // Made in the small font, drawn in the large one like the rest.
-constexpr main_button league_button = {font_small, 0x568200, 0x77B400, 0x243E00, 520, 34, 252, 470,
-                                       &t_dictionary::term_continue_competition, menu_league_hub_number};
+constexpr main_button league_button = {{button_active, {0x568200, 0x77B400, 0x243E00}, {520, 34, 252, 470},
+                                        &t_dictionary::term_continue_competition, font_small},
+                                       menu_league_hub_number};
 constexpr int league_button_number = 7;
 constexpr int first_selection = 1;
 
@@ -55,13 +51,9 @@ constexpr int date_x = 20, date_y = 739;
 constexpr char16_t web_text[] = u"zarvo-zuzize.example";
 constexpr int web_x = 1004, web_y = 739;
 
-button_ptr make(const main_button& b) {
-  return add_button(b.font, button_active, b.main, b.light, b.dark, b.w, b.h, b.x, b.y);
-}
-
 void set_captions() {
   for (int i = 1; i <= static_cast<int>(fixed_buttons.size()); ++i) {
-    bt[i]->caption_text = (*dictionary).*fixed_buttons[i - 1].caption;
+    bt[i]->caption_text = (*dictionary).*fixed_buttons[i - 1].button.caption;
   }
   if (btc == league_button_number) {
     bt[league_button_number]->caption_text =
@@ -90,10 +82,10 @@ void menu_main() {
   reset_menu_input();
   const TTimerPtr timer = CreateTimer(menu_timer_hz);
   const TImage background = load_menu_background(u"menu1.jpg");
-  for (std::size_t i = 0; i < fixed_buttons.size(); ++i) bt[i + 1] = make(fixed_buttons[i]);
+  for (std::size_t i = 0; i < fixed_buttons.size(); ++i) bt[i + 1] = add_button(fixed_buttons[i].button);
   btc = static_cast<int>(fixed_buttons.size());
   if (league) {
-    bt[league_button_number] = make(league_button);
+    bt[league_button_number] = add_button(league_button.button);
     btc = league_button_number;
   }
   int selection = first_selection;

@@ -19,6 +19,7 @@ inline constexpr int menu_background_flags = 0;
 inline constexpr int menu_background_mask = 0;
 // Menu numbers of the screens the front end leads to.
 inline constexpr int menu_quit = -1;
+inline constexpr int menu_match_number = 0;
 inline constexpr int menu_main_number = 1;
 inline constexpr int menu_game_options_number = 2;
 inline constexpr int menu_match_options_number = 3;

@@ -24,8 +24,6 @@ namespace {
 
 using term = std::u16string t_dictionary::*;
 
-constexpr int menu_match_number = 0;
-
 // ---- buttons -------------------------------------------------------------------
 
 constexpr int title_button = 1;
@@ -42,27 +40,21 @@ constexpr int first_slot_button = 12;    // side 0; side 1 is 18
 constexpr int side_button_stride = 6;
 constexpr int button_count = 22;
 
-struct colours {
-  int main, light, dark;
-};
-constexpr colours title_colours{0x008080, 0x00B2B4, 0x004040};
-constexpr colours grey{0x666666, 0x8F8D8D, 0x404040};
-constexpr colours arrow_colours{0x1D6DFF, 0x5B99FF, 0x0042AE};
-constexpr colours play_colours{0xDC0000, 0xFF4141, 0x8C0000};
-constexpr colours back_colours{0xC84200, 0xFF6519, 0x803300};
-constexpr colours label_colours{0x1F1F95, 0x3030D4, 0x151563};
-constexpr colours pink{0xDA2A70, 0xE45C92, 0xA41C52};
+constexpr button_colours title_colours{0x008080, 0x00B2B4, 0x004040};
+constexpr button_colours grey{0x666666, 0x8F8D8D, 0x404040};
+constexpr button_colours arrow_colours{0x1D6DFF, 0x5B99FF, 0x0042AE};
+constexpr button_colours play_colours{0xDC0000, 0xFF4141, 0x8C0000};
+constexpr button_colours back_colours{0xC84200, 0xFF6519, 0x803300};
+constexpr button_colours label_colours{0x1F1F95, 0x3030D4, 0x151563};
+constexpr button_colours pink{0xDA2A70, 0xE45C92, 0xA41C52};
 
-struct placed {
-  int w, h, x, y;
-};
-constexpr placed title_place{560, 44, 232, 40};
-constexpr std::array<placed, 3> condition_places = {{{50, 50, 260, 115}, {50, 50, 260, 185}, {50, 50, 260, 255}}};
-constexpr std::array<placed, 4> arrow_places = {{{40, 40, 262, 640}, {40, 40, 302, 640}, {40, 40, 682, 640}, {40, 40, 722, 640}}};
+constexpr button_place title_place{560, 44, 232, 40};
+constexpr std::array<button_place, 3> condition_places = {{{50, 50, 260, 115}, {50, 50, 260, 185}, {50, 50, 260, 255}}};
+constexpr std::array<button_place, 4> arrow_places = {{{40, 40, 262, 640}, {40, 40, 302, 640}, {40, 40, 682, 640}, {40, 40, 722, 640}}};
 constexpr std::array<char16_t, 2> arrow_captions = {u'<', u'>'};
-constexpr placed play_place{240, 44, 352, 262};
-constexpr placed back_place{144, 40, 622, 264};
-constexpr std::array<placed, side_count> label_places = {{{422, 30, 45, 340}, {422, 30, 557, 340}}};
+constexpr button_place play_place{240, 44, 352, 262};
+constexpr button_place back_place{144, 40, 622, 264};
+constexpr std::array<button_place, side_count> label_places = {{{422, 30, 45, 340}, {422, 30, 557, 340}}};
 constexpr int slot_w = 24, slot_h = 18, slot_y = 705, slot_step = 24;
 constexpr std::array<int, side_count> first_slot_x = {65, 839};
 // Kits 1..3 always exist; 4 and 5 only for teams that have them.
@@ -155,8 +147,8 @@ void change_kit(int side, int step) {
   build_kit(side);
 }
 
-button_ptr make(const colours& c, int active, const placed& p) {
-  return add_button(font_large, active, c.main, c.light, c.dark, p.w, p.h, p.x, p.y);
+button_ptr make(const button_colours& c, int active, const button_place& p) {
+  return add_button(button_spec{active, c, p});
 }
 
 bool play_possible() {
@@ -187,7 +179,7 @@ void create_buttons() {
     bt[label]->caption_text = team[std::size_t(side)]->name;
     for (int k = 0; k < kit_slots; ++k) {
       const bool owned = k < kits_always || k < team[std::size_t(side)]->kit_count;
-      const placed slot{slot_w, slot_h, first_slot_x[std::size_t(side)] + slot_step * k, slot_y};
+      const button_place slot{slot_w, slot_h, first_slot_x[std::size_t(side)] + slot_step * k, slot_y};
       bt[first_slot_button + side * side_button_stride + k] = make(owned ? pink : grey, 0, slot);
     }
   }

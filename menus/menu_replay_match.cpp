@@ -15,24 +15,13 @@
 
 namespace {
 
-using term = std::u16string t_dictionary::*;
-
-struct replay_button {
-  int active;
-  int main, light, dark;
-  int w, h, x, y;
-  term caption;
-};
-
-constexpr std::array<replay_button, 3> buttons = {{
-    {0, 0x6101D7, 0x7D1DFF, 0x3A0181, 400, 40, 312, 40, &t_dictionary::term_friendly},
-    {1, 0xDC0000, 0xFF4141, 0x8C0000, 260, 44, 382, 350, &t_dictionary::term_play},
-    {1, 0xC84200, 0xFF6519, 0x803300, 180, 34, 422, 700, &t_dictionary::term_back},
+constexpr std::array<button_spec, 3> buttons = {{
+    {0, {0x6101D7, 0x7D1DFF, 0x3A0181}, {400, 40, 312, 40}, &t_dictionary::term_friendly},
+    {1, {0xDC0000, 0xFF4141, 0x8C0000}, {260, 44, 382, 350}, &t_dictionary::term_play},
+    {1, {0xC84200, 0xFF6519, 0x803300}, {180, 34, 422, 700}, &t_dictionary::term_back},
 }};
 constexpr int play_again_button = 2;
 constexpr int main_menu_button = 3;
-constexpr int menu_match_number = 0;
-
 }  // namespace
 
 void menu_replay_match() {
@@ -40,11 +29,7 @@ void menu_replay_match() {
   reset_menu_input();
   const TTimerPtr timer = CreateTimer(menu_timer_hz);
   const TImage background = load_menu_background(u"menu16.jpg");
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const replay_button& b = buttons[i];
-    bt[i + 1] = add_button(font_large, b.active, b.main, b.light, b.dark, b.w, b.h, b.x, b.y);
-    bt[i + 1]->caption_text = (*dictionary).*b.caption;
-  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) bt[i + 1] = add_button(buttons[i]);
   int selection = play_again_button;
 
   for (;;) {

@@ -52,7 +52,7 @@ int teams_chosen() { return team_list ? team_list->count() : 0; }
 
 button_ptr make_button(int active, const button_colours& colours, int w, int h, int x, int y,
                        const std::u16string& caption) {
-  button_ptr b = add_button(font_large, active, colours.main, colours.light, colours.dark, w, h, x, y);
+  button_ptr b = add_button(button_spec{active, colours, {w, h, x, y}});
   b->caption_text = caption;
   return b;
 }

@@ -8,12 +8,6 @@
 #include "menus/button.h"
 #include "teams/list_layout.h"
 
-struct button_colours {
-  int main;
-  int light;
-  int dark;
-};
-
 inline constexpr button_colours choice_colours = {0x568200, 0x77B400, 0x243E00};
 inline constexpr button_colours absent_colours = {0x6E6E6E, 0x969696, 0x3C3C3C};
 inline constexpr button_colours back_colours = {0xC84200, 0xFF6519, 0x803300};

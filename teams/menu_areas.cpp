@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/lexicon/dictionary.h"
+#include "core/team_file.h"
 #include "core/team_list.h"
 #include "core/team_table.h"
 #include "menus/league.h"
@@ -26,23 +27,14 @@ constexpr int choice_height = 40;
 constexpr int cancel_width = 200;
 constexpr int cancel_x = 412;
 
-// National and custom teams are listed as one top division.
-constexpr char16_t custom_team_file[] = u"cus";
-
 // ---- menu 7
 
-struct source_button {
-  term caption;
-  int active;
-  button_colours colours;
-  int w, h, x, y;
-};
-constexpr std::array<source_button, 5> source_buttons = {{
-    {&t_dictionary::term_edit_teams, 0, no_colours, 400, 40, 312, 40},
-    {&t_dictionary::term_clubs, 1, choice_colours, 340, 40, 342, 315},
-    {&t_dictionary::term_national_teams, 1, choice_colours, 340, 40, 342, 390},
-    {&t_dictionary::term_custom_teams, 1, choice_colours, 340, 40, 342, 465},
-    {&t_dictionary::term_back, 1, back_colours, 180, 34, 422, 700},
+constexpr std::array<button_spec, 5> source_buttons = {{
+    {0, no_colours, {400, 40, 312, 40}, &t_dictionary::term_edit_teams},
+    {1, choice_colours, {340, 40, 342, 315}, &t_dictionary::term_clubs},
+    {1, choice_colours, {340, 40, 342, 390}, &t_dictionary::term_national_teams},
+    {1, choice_colours, {340, 40, 342, 465}, &t_dictionary::term_custom_teams},
+    {1, back_colours, {180, 34, 422, 700}, &t_dictionary::term_back},
 }};
 constexpr int clubs_button = 2;
 constexpr int nationals_button = 3;
@@ -95,10 +87,7 @@ void menu_edit_teams() {
   team_frame frame;
   frame.background = load_mode_background(game_mode_team_editing);
   frame.fire = frame_fire::both;
-  for (std::size_t i = 0; i < source_buttons.size(); ++i) {
-    const source_button& s = source_buttons[i];
-    bt[i + 1] = make_button(s.active, s.colours, s.w, s.h, s.x, s.y, (*dictionary).*s.caption);
-  }
+  for (std::size_t i = 0; i < source_buttons.size(); ++i) bt[i + 1] = add_button(source_buttons[i]);
   const mode_look& look = look_of(game_mode_team_editing);
   bt[title_button]->color(look.main, look.light, look.dark);
   btc = static_cast<int>(source_buttons.size());
@@ -113,6 +102,7 @@ void menu_edit_teams() {
         return frame_action::leave;
       case custom_button:
         menu->area = area_custom_teams;
+        // Custom teams are listed as one top division.
         menu->division = premier_division;
         menu->team_file = custom_team_file;
         start_choice(menu_team_to_edit_number);

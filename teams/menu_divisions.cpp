@@ -28,6 +28,9 @@ constexpr button_colours division_colours = {0x1B4D85, 0x256AB7, 0x001D3E};
 constexpr int first_division_button = 2;
 // Title and Back.
 constexpr int other_buttons = 2;
+// A division is read from two digits, so the division buttons, one for the
+// teams of no league and the others always fit the button table.
+static_assert(99 + 1 + other_buttons <= most_buttons);
 
 struct division_scan {
   int highest = premier_division;  // never below the top division
@@ -66,7 +69,6 @@ void menu_clubs_division() {
     return;
   }
   const int m = scan.highest + (scan.no_league ? 1 : 0);
-  if (m + other_buttons > most_buttons) RuntimeError("Too many divisions in file: " + file_name(code));
   btc = m + other_buttons;
   team_frame frame;
   frame.background = load_mode_background(menu->game_mode);

@@ -57,48 +57,37 @@ constexpr int tactic_width = 90;
 constexpr int tactic_height = 18;
 constexpr int tactic_pitch = 20;
 
-struct colours {
-  int main;
-  int light;
-  int dark;
-};
-
 struct fixed_button {
   int number;
-  int active;
-  colours look;
-  int w;
-  int h;
-  int x;
-  int y;
+  button_spec button;
 };
 constexpr std::array<fixed_button, 7> fixed_buttons = {{
-    {board_toggle_button, 1, {0x824200, 0xB46A00, 0x4C2600}, 264, 34, 627, 450},
-    {opponent_view_button, 1, {0x8B2323, 0xBF4531, 0x571717}, 175, 34, 627, 500},
-    {grey_label_button, 0, {0x666666, 0x8F8D8D, 0x404040}, 175, 34, 819, 500},
-    {control_label_button, 0, {0, 0, 0}, 120, 40, 627, 562},
-    {device_button, 1, {0, 0, 0}, 200, 40, 627, 618},
-    {play_button, 1, {0xDC0000, 0xFF4141, 0x8C0000}, 200, 44, 627, 686},
-    {back_button, 1, {0xC84200, 0xFF6519, 0x803300}, 145, 40, 849, 688},
+    {board_toggle_button, {1, {0x824200, 0xB46A00, 0x4C2600}, {264, 34, 627, 450}}},
+    {opponent_view_button, {1, {0x8B2323, 0xBF4531, 0x571717}, {175, 34, 627, 500}, &t_dictionary::term_view_opponent}},
+    {grey_label_button, {0, {0x666666, 0x8F8D8D, 0x404040}, {175, 34, 819, 500}, &t_dictionary::term_sheet_disabled}},
+    {control_label_button, {0, {0, 0, 0}, {120, 40, 627, 562}}},
+    {device_button, {1, {0, 0, 0}, {200, 40, 627, 618}}},
+    {play_button, {1, {0xDC0000, 0xFF4141, 0x8C0000}, {200, 44, 627, 686}, &t_dictionary::term_play}},
+    {back_button, {1, {0xC84200, 0xFF6519, 0x803300}, {145, 40, 849, 688}, &t_dictionary::term_back}},
 }};
 
-constexpr colours own_keeper = {0x00A7DE, 0x33CCFF, 0x005F7E};
-constexpr colours own_starter = {0x003FDE, 0x255EFF, 0x00247E};
-constexpr colours own_bench = {0x111188, 0x2D2DB3, 0x001140};
-constexpr colours opponent_keeper = {0xE60000, 0xFF4141, 0xB40000};
-constexpr colours opponent_starter = {0xB40000, 0xE60000, 0x780000};
-constexpr colours opponent_bench = {0x780000, 0xB40000, 0x3C0000};
-constexpr colours reserve_row = {0x404040, 0x606060, 0x202020};
-constexpr colours empty_row = {0x202020, 0x404040, 0x101010};
-constexpr colours picked_row = {0x993333, 0xC24242, 0x5A1E1E};
-constexpr colours chosen_tactic = {0x9D7B03, 0xE2B004, 0x675103};
-constexpr colours other_tactic = {0xE2B004, 0xFCCE30, 0x9D7B03};
-constexpr colours player_coach_label = {0x0000C8, 0x1919FF, 0x000078};
-constexpr colours coach_label = {0x009BDC, 0x19BBFF, 0x0071A0};
+constexpr button_colours own_keeper = {0x00A7DE, 0x33CCFF, 0x005F7E};
+constexpr button_colours own_starter = {0x003FDE, 0x255EFF, 0x00247E};
+constexpr button_colours own_bench = {0x111188, 0x2D2DB3, 0x001140};
+constexpr button_colours opponent_keeper = {0xE60000, 0xFF4141, 0xB40000};
+constexpr button_colours opponent_starter = {0xB40000, 0xE60000, 0x780000};
+constexpr button_colours opponent_bench = {0x780000, 0xB40000, 0x3C0000};
+constexpr button_colours reserve_row = {0x404040, 0x606060, 0x202020};
+constexpr button_colours empty_row = {0x202020, 0x404040, 0x101010};
+constexpr button_colours picked_row = {0x993333, 0xC24242, 0x5A1E1E};
+constexpr button_colours chosen_tactic = {0x9D7B03, 0xE2B004, 0x675103};
+constexpr button_colours other_tactic = {0xE2B004, 0xFCCE30, 0x9D7B03};
+constexpr button_colours player_coach_label = {0x0000C8, 0x1919FF, 0x000078};
+constexpr button_colours coach_label = {0x009BDC, 0x19BBFF, 0x0071A0};
 
 // The title bar and the flag box beside it, in the colours of the view.
 struct view_look {
-  colours bar;
+  button_colours bar;
   int flag_box;
 };
 constexpr view_look own_look = {{0x6A5ACD, 0x8F83D7, 0x372989}, 0x4635AD};
@@ -199,17 +188,10 @@ void make_buttons(const t_team& team) {
     bt[std::size_t(n)] = add_button(font_large, 1, 0, 0, 0, tactic_width, tactic_height, tactic_x, row_top + tactic_pitch * t);
     bt[std::size_t(n)]->caption_text = tactics_name[std::size_t(t)];
   }
-  const t_dictionary& d = *dictionary;
-  for (const fixed_button& f : fixed_buttons) {
-    bt[std::size_t(f.number)] = add_button(font_large, f.active, f.look.main, f.look.light, f.look.dark, f.w, f.h, f.x, f.y);
-  }
-  bt[opponent_view_button]->caption_text = d.term_view_opponent;
-  bt[grey_label_button]->caption_text = d.term_sheet_disabled;
-  bt[play_button]->caption_text = d.term_play;
-  bt[back_button]->caption_text = d.term_back;
+  for (const fixed_button& f : fixed_buttons) bt[std::size_t(f.number)] = add_button(f.button);
 }
 
-void paint(t_button& b, const colours& c) { b.color(c.main, c.light, c.dark); }
+void paint(t_button& b, const button_colours& c) { b.color(c.main, c.light, c.dark); }
 
 std::u16string device_caption(int device) {
   const t_dictionary& d = *dictionary;
@@ -233,7 +215,7 @@ struct sheet {
 
   const t_team& shown() const { return opponent_view == 1 ? opponent : team; }
 
-  const colours& row_colours(int r) const {
+  const button_colours& row_colours(int r) const {
     const bool own = opponent_view == 0;
     if (own && r == picked) return picked_row;
     const int bench_end = last_starter + settings->bench_size;

@@ -2,8 +2,6 @@
 // Files made at test time for the data-file readers and writers: a scratch
 // working folder (the readers take paths relative to it), byte and UTF-16
 // files, team blocks in the team-file layout, and fatal messages.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,31 +14,11 @@
 #include "core/safe_save.h"
 #include "core/skills.h"
 #include "platform/core/errors.h"
+#include "scratch_folder.h"
 
 namespace data_test {
 
-class ScratchFolder {
- public:
-  ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zs_data_XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    path_ = mkdtemp(name.data());
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
+using ::ScratchFolder;
 
 inline void put_file(const std::filesystem::path& name, const std::string& bytes) {
   if (name.has_parent_path()) std::filesystem::create_directories(name.parent_path());

@@ -2,7 +2,6 @@
 // Small files and folders made at test time for the toolkit's tests: a
 // scratch folder that is also the working folder (the game finds its data
 // relative to it), PNG files built chunk by chunk, and fatal messages.
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -13,52 +12,14 @@
 
 #include "platform/core/errors.h"
 #include "platform/gfx/pixmap.h"
+#include "scratch_folder.h"
 
 namespace toolkit_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The given folder is the working folder while this lives.
-class InFolder {
- public:
-  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~InFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-  }
-  InFolder(const InFolder&) = delete;
-  InFolder& operator=(const InFolder&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
-
-// A fresh folder that is the working folder while it lives.
-class ScratchFolder {
- public:
-  ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zs_toolkit_XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    path_ = mkdtemp(name.data());
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
+using ::InFolder;
+using ::ScratchFolder;
 
 // Writes the file (relative to the working folder), making its folders.
 inline void put_file(const std::string& name, const std::string& bytes) {

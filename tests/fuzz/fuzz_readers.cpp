@@ -19,46 +19,35 @@
 #include "core/team_file_checks.h"
 #include "core/team_table.h"
 #include "platform/core/errors.h"
+#include "scratch_folder.h"
 
 namespace {
 
 // One scratch folder for the whole run, the working folder during a call.
 class InScratchFolder {
  public:
-  InScratchFolder() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(folder()); }
-  ~InScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-  }
-  InScratchFolder(const InScratchFolder&) = delete;
-  InScratchFolder& operator=(const InScratchFolder&) = delete;
+  InScratchFolder() : in_(folder()) {}
 
  private:
   // Made at the first call, removed when the program ends.
   struct Folder {
-    std::filesystem::path path;
+    FreshFolder fresh{"zs_fuzz", memory_or_temporary()};
     Folder() {
-      // Memory-backed when there is such a folder: every save syncs its file.
-      const std::filesystem::path memory = "/dev/shm";
-      const auto base = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-      std::string pattern = (base / "zs_fuzz_XXXXXX").string();
-      std::vector<char> name(pattern.begin(), pattern.end());
-      name.push_back('\0');
-      path = mkdtemp(name.data());
       for (const char* sub : {"data/tables", "data/tactics", "data/calendars", "language", "keycodes"}) {
-        std::filesystem::create_directories(path / sub);
+        std::filesystem::create_directories(fresh.path() / sub);
       }
     }
-    ~Folder() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
+    // Memory-backed when there is such a folder: every save syncs its file.
+    static std::filesystem::path memory_or_temporary() {
+      const std::filesystem::path memory = "/dev/shm";
+      return std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
     }
   };
   static const std::filesystem::path& folder() {
     static const Folder made;
-    return made.path;
+    return made.fresh.path();
   }
-  std::filesystem::path previous_;
+  InFolder in_;
 };
 
 void put(const char* name, const std::uint8_t* data, std::size_t size) {

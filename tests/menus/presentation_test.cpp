@@ -13,6 +13,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/keycodes.h"
 #include "presentation_fixture.h"
+#include "road/road_frames.h"
 
 namespace presentation_test {
 namespace {
@@ -21,24 +22,6 @@ using Presentation = PresentationFixture;
 
 constexpr int fire1 = vk::comma;
 constexpr int fire2 = vk::period;
-
-// The selected button wears the pulsing grey frame, a grey that no bevel of
-// this screen has.
-bool framed(int n) {
-  const std::uint32_t c = headless::framebuffer().rgb(bt[n]->x, bt[n]->y);
-  const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
-  return r == g && g == b && r >= 100 && r <= 200;
-}
-
-int selected() {
-  int found = 0;
-  for (int i = 1; i <= btc; ++i) {
-    if (!framed(i)) continue;
-    if (found != 0) return -1;
-    found = i;
-  }
-  return found;
-}
 
 // How many pixels of the image are one of the four shades of kit colour c.
 int pixels_of_colour(const TImage& image, int c) {

@@ -1,24 +1,13 @@
 #pragma once
 // A fresh folder per test, removed afterwards.
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
+#include "scratch_folder.h"
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zs_platform_XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    path_ = mkdtemp(name.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
   std::string file(const std::string& name) const { return path_ + "/" + name; }
   const std::string& path() const { return path_; }
 
@@ -34,7 +23,8 @@ class TempFolder {
   static void WriteLineless(const TStream& out, const std::string& bytes) {
     for (unsigned char b : bytes) WriteByte(out, b);
   }
-  std::string path_;
+  FreshFolder folder_{"zs_platform"};
+  std::string path_ = folder_.path().string();
 };
 
 inline std::string file_bytes(const std::string& path) {

@@ -21,7 +21,7 @@
 #include "platform/core/text.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
-#include "road_game_folder.h"
+#include "road_driver.h"
 
 namespace {
 
@@ -40,80 +40,30 @@ constexpr int presentation_play = 9;
 
 fs::path screenshot_folder() { return fs::path(ZS_GAME_DIR).parent_path() / "screenshots"; }
 
-struct road_step {
-  int menu;
-  std::function<void()> act;
-};
-
 // match_settings as the road left it at menu 0.
 struct conditions_seen {
   int time, pitch_type, weather, weather_strength, sky;
 };
 
-class FriendlyRoad : public ::testing::Test {
+class FriendlyRoad : public RoadTest {
  protected:
-  void SetUp() override {
-    headless::init();
-    script_start_up();
-    headless::press(vk::space);  // leaves the notice
-  }
-  void TearDown() override { headless::on_flip(nullptr); }
-
-  // Each step runs on the first frame of its screen after the input queued
-  // before it is used up. Menu 0 ends the run: a match, should one be
-  // registered, is stopped at its first frame.
+  // Menu 0 ends the run: a match, should one be registered, is stopped at
+  // its first frame.
   void drive(std::vector<road_step> steps) {
-    steps_ = std::move(steps);
-    headless::on_flip([this](int) {
+    run_road(std::move(steps), 6000, [this] {
       if (menu->current == 0) {
         reached_match = true;
         headless::stop();
       }
-      if (btc == 0) return;  // the notice, before any screen
-      if (visited.empty() || visited.back() != menu->current) visited.push_back(menu->current);
-      if (!headless::script().empty() || next_ >= steps_.size()) return;
-      if (steps_[next_].menu != menu->current) return;
-      steps_[next_++].act();
     });
-    headless::set_flip_limit(6000);
-    try {
-      outcome = run_game();
-    } catch (const headless::Stop&) {
-    }
     if (menu->current == 0) {
       seen = conditions_seen{match_settings->time, match_settings->pitch_type, match_settings->weather,
                              match_settings->weather_strength, match_settings->sky};
     }
-    EXPECT_EQ(next_, steps_.size()) << "steps left undone";
   }
 
-  // The pointer onto a button, then a click on it; one more pass shows the
-  // result.
-  static void click(int i) {
-    const t_button& b = *bt[std::size_t(i)];
-    const int x = b.x + b.width / 2;
-    const int y = b.y + b.height / 2;
-    headless::mouse_to(x + 1, y);
-    headless::click(x, y);
-    headless::idle();
-  }
-  static std::function<void()> on(int i) {
-    return [i] { click(i); };
-  }
-  static std::function<void()> on_named(const std::u16string& caption) {
-    return [caption] {
-      for (int i = 1; i <= btc; ++i) {
-        if (bt[std::size_t(i)]->caption_text == caption) return click(i);
-      }
-      ADD_FAILURE() << "no button " << platform::to_latin1(caption) << " on menu " << menu->current;
-    };
-  }
   static std::function<void()> shot(const std::string& name, std::function<void()> then) {
-    return [name, then] {
-      fs::create_directories(screenshot_folder());
-      headless::save_framebuffer((screenshot_folder() / ("friendly_road_" + name + ".png")).string());
-      then();
-    };
+    return shot_to(screenshot_folder() / ("friendly_road_" + name + ".png"), std::move(then));
   }
   // A team sheet confirmed with Play; the idle frames let it give way to the
   // next screen before the next step looks.
@@ -124,15 +74,8 @@ class FriendlyRoad : public ::testing::Test {
     };
   }
 
-  RoadGameFolder folder;
-  road_outcome outcome;
   bool reached_match = false;
   std::optional<conditions_seen> seen;
-  std::vector<int> visited;
-
- private:
-  std::vector<road_step> steps_;
-  std::size_t next_ = 0;
 };
 
 TEST_F(FriendlyRoad, FromStartUpToTheKickOffWithTheChosenConditions) {

@@ -23,6 +23,7 @@
 #include "menus/menu_state.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
+#include "road_frames.h"
 #include "road_game_folder.h"
 
 namespace {
@@ -75,24 +76,6 @@ void expect_saved(int substitutions, int bench, const char* what) {
 void hold_only(const std::vector<int>& keys) {
   for (int k = 1; k < 256; ++k) headless::set_key(k, false);
   for (int k : keys) headless::set_key(k, true);
-}
-
-// The selected button wears the pulsing grey frame: its top-left pixel is a
-// grey of 100..200, which no bevel of these two screens is.
-bool framed(int n) {
-  const std::uint32_t c = headless::framebuffer().rgb(bt[n]->x, bt[n]->y);
-  const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
-  return r == g && g == b && r >= 100 && r <= 200;
-}
-
-int selected() {
-  int found = 0;
-  for (int i = 1; i <= btc; ++i) {
-    if (!framed(i)) continue;
-    if (found != 0) return -1;
-    found = i;
-  }
-  return found;
 }
 
 fs::path screenshot_folder() {

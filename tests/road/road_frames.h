@@ -1,9 +1,12 @@
 #pragma once
-// Reading the screens of the notice and licence pages back from the
-// framebuffer: which pixels are lit (anything but the black of Cls).
+// Reading screens back from the framebuffer: which pixels are lit (anything
+// but the black of Cls), the notice and licence pages, and which menu button
+// wears the selection frame.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "menus/menu_globals.h"
 #include "platform/headless/headless.h"
 
 struct lit_box {
@@ -54,3 +57,22 @@ inline int viewer_mark_y(const headless::Frame& frame) {
 
 inline bool dots_above(const headless::Frame& frame) { return !lit_in(frame, 180, 156, 200, 167).empty(); }
 inline bool dots_below(const headless::Frame& frame) { return !lit_in(frame, 180, 564, 200, 575).empty(); }
+
+// The selected button wears the pulsing grey frame: its top-left pixel is a
+// grey of 100..200, which no bevel of the menu screens is.
+inline bool framed(int n) {
+  const std::uint32_t c = headless::framebuffer().rgb(bt[n]->x, bt[n]->y);
+  const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+  return r == g && g == b && r >= 100 && r <= 200;
+}
+
+// The one framed button of bt[1..btc], 0 for none and -1 for more than one.
+inline int selected() {
+  int found = 0;
+  for (int i = 1; i <= btc; ++i) {
+    if (!framed(i)) continue;
+    if (found != 0) return -1;
+    found = i;
+  }
+  return found;
+}

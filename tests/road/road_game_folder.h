@@ -3,43 +3,30 @@
 // working folder while the test runs: the game reads and writes there, so
 // tests never disturb each other or the build's game folder. The program and
 // any settings file are left out, so the game starts as on a first run.
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/headless/headless.h"
+#include "scratch_folder.h"
 
 class RoadGameFolder {
  public:
-  RoadGameFolder() {
-    namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "zs_road_XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    path_ = mkdtemp(name.data());
-    for (const auto& entry : fs::directory_iterator(ZS_GAME_DIR)) {
-      const std::string leaf = entry.path().filename().string();
-      if (leaf == "zarvo_soccer" || leaf == "zarvo_soccer.ini") continue;
-      fs::copy(entry.path(), fs::path(path_) / leaf, fs::copy_options::recursive);
-    }
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~RoadGameFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  RoadGameFolder(const RoadGameFolder&) = delete;
-  RoadGameFolder& operator=(const RoadGameFolder&) = delete;
-
   const std::string& path() const { return path_; }
 
  private:
-  std::string path_;
-  std::filesystem::path previous_;
+  static std::string copy_game_folder(const std::filesystem::path& into) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(ZS_GAME_DIR)) {
+      const std::string leaf = entry.path().filename().string();
+      if (leaf == "zarvo_soccer" || leaf == "zarvo_soccer.ini") continue;
+      fs::copy(entry.path(), into / leaf, fs::copy_options::recursive);
+    }
+    return into.string();
+  }
+
+  FreshFolder folder_{"zs_road"};
+  std::string path_ = copy_game_folder(folder_.path());
+  InFolder in_{path_};
 };
 
 #include "core/startup.h"

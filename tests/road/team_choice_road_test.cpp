@@ -19,7 +19,7 @@
 #include "platform/core/text.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
-#include "road_game_folder.h"
+#include "road_driver.h"
 
 namespace {
 
@@ -35,76 +35,15 @@ constexpr int friendly_back = 9;
 
 fs::path screenshot_folder() { return fs::path(ZS_GAME_DIR).parent_path() / "test_output" / "team_choice"; }
 
-// What to do on a screen: run once the screen of that menu number shows a
-// frame and the input queued before has been used up.
-struct road_step {
-  int menu;
-  std::function<void()> act;
-};
-
-class TeamChoiceRoad : public ::testing::Test {
+class TeamChoiceRoad : public RoadTest {
  protected:
-  void SetUp() override {
-    headless::init();
-    script_start_up();
-    headless::press(vk::space);  // leaves the notice
-  }
-  void TearDown() override { headless::on_flip(nullptr); }
+  void drive(std::vector<road_step> steps) { run_road(std::move(steps), 4000); }
 
-  // Runs the program along the steps; the last step ends the run (stop() at
-  // the team sheets, or the quit keys).
-  void drive(std::vector<road_step> steps) {
-    steps_ = std::move(steps);
-    next_ = 0;
-    visited.clear();
-    headless::on_flip([this](int) {
-      if (btc == 0) return;  // the notice, before any screen
-      if (visited.empty() || visited.back() != menu->current) visited.push_back(menu->current);
-      if (!headless::script().empty() || next_ >= steps_.size()) return;
-      if (steps_[next_].menu != menu->current) return;
-      steps_[next_++].act();
-    });
-    headless::set_flip_limit(4000);
-    try {
-      outcome = run_game();
-    } catch (const headless::Stop&) {
-      stopped = true;
-    }
-    EXPECT_EQ(next_, steps_.size()) << "steps left undone";
-  }
-
-  // The pointer onto a button, then a click on it; one more pass shows the
-  // result.
-  static void click(int i) {
-    const t_button& b = *bt[static_cast<std::size_t>(i)];
-    const int x = b.x + b.width / 2;
-    const int y = b.y + b.height / 2;
-    headless::mouse_to(x + 1, y);
-    headless::click(x, y);
-    headless::idle();
-  }
-  static std::function<void()> on(int i) {
-    return [i] { click(i); };
-  }
   static std::function<void()> on_last(int from_end) {
     return [from_end] { click(btc - from_end); };
   }
-  static int button_named(const std::u16string& caption) {
-    for (int i = 1; i <= btc; ++i) {
-      if (bt[static_cast<std::size_t>(i)]->caption_text == caption) return i;
-    }
-    ADD_FAILURE() << "no button " << platform::to_latin1(caption) << " on menu " << menu->current;
-    return btc;
-  }
-  static std::function<void()> on_named(const std::u16string& caption) {
-    return [caption] { click(button_named(caption)); };
-  }
   static std::function<void()> shot(const std::string& name, std::function<void()> then) {
-    return [name, then] {
-      fs::create_directories(screenshot_folder());
-      headless::save_framebuffer((screenshot_folder() / (name + ".png")).string());
-      then();
-    };
+    return shot_to(screenshot_folder() / (name + ".png"), std::move(then));
   }
   // At the team sheets: both chosen teams are loaded in team; the run ends.
   std::function<void()> at_team_sheets() {
@@ -130,15 +69,7 @@ class TeamChoiceRoad : public ::testing::Test {
     EXPECT_EQ(side->name, Trim(side->name)) << "the name as the team file holds it, trimmed";
   }
 
-  RoadGameFolder folder;
-  road_outcome outcome;
-  bool stopped = false;
   bool reached_sheets = false;
-  std::vector<int> visited;  // menu numbers in the order their frames were shown
-
- private:
-  std::vector<road_step> steps_;
-  std::size_t next_ = 0;
 };
 
 TEST_F(TeamChoiceRoad, FriendlyThroughClubAreaNationAndDivision) {

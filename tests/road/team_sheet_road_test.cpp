@@ -23,7 +23,7 @@
 #include "platform/core/list.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
-#include "road_game_folder.h"
+#include "road_driver.h"
 
 namespace {
 
@@ -65,15 +65,6 @@ class Steps {
   std::vector<step> steps_;
   std::size_t next_ = 0;
 };
-
-void click(int n) {
-  const t_button& b = *bt[static_cast<std::size_t>(n)];
-  const int x = b.x + b.width / 2;
-  const int y = b.y + b.height / 2;
-  headless::mouse_to(x + 1, y);
-  headless::click(x, y);
-  headless::idle();
-}
 
 bool on_team_choice() { return menu->current == menu_select_teams_number && menu->previous == menu_select_teams_number; }
 bool on_sheet() {

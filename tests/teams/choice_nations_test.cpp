@@ -175,8 +175,6 @@ TEST_F(NationsAndDivisions, FilesThatCannotBeListedAreFatal) {
   EXPECT_EQ(run(menu_clubs_division), "Invalid team file!");
   write_team_file("abc", "no teams in here\r\n");
   EXPECT_EQ(run(menu_clubs_division), "Cannot find teams in file: team_abc.zvt");
-  write_team_file("abc", std::vector<team_row>{{1, "A", 1}, {2, "B", 598}});
-  EXPECT_EQ(run(menu_clubs_division), "Too many divisions in file: team_abc.zvt");
 }
 
 }  // namespace
