@@ -1,10 +1,10 @@
 #include "fixtures.h"
 
+#include "datagen/writers.h"
+
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <png.h>
 #include <stdlib.h>
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,10 +79,7 @@ void write_png(const std::string& file, const PngSpec& spec) {
 }
 
 void write_rgba_png(const std::string& file, int width, int height, const std::vector<std::uint32_t>& argb) {
-  PngSpec spec{width, height, PNG_COLOR_TYPE_RGB_ALPHA, 8, {}, {}};
-  for (std::uint32_t c : argb)
-    spec.data.insert(spec.data.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), std::uint8_t(c >> 24)});
-  write_png(file, spec);
+  datagen::write_png_rgba(file, width, height, argb);
 }
 
 void write_rgb_png(const std::string& file, int width, int height, const std::vector<std::uint32_t>& argb) {
@@ -92,95 +89,12 @@ void write_rgb_png(const std::string& file, int width, int height, const std::ve
 }
 
 void write_jpeg(const std::string& file, int width, int height, std::uint32_t rgb, int quality) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  check(f != nullptr, "cannot write " + file);
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, f);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row;
-  for (int x = 0; x < width; ++x) row.insert(row.end(), {JSAMPLE(rgb >> 16), JSAMPLE(rgb >> 8), JSAMPLE(rgb)});
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  check(std::fclose(f) == 0, "cannot close " + file);
+  datagen::write_jpeg(file, width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), rgb),
+                      quality);
 }
 
 void write_ogg(const std::string& file, const std::vector<std::int16_t>& samples, int channels, int rate) {
-  std::ofstream out(file, std::ios::binary);
-  check(bool(out), "cannot write " + file);
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  check(vorbis_encode_init_vbr(&vi, channels, rate, 0.4f) == 0, "vorbis encoder set-up");
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 1);
-  ogg_packet header, comments, codes;
-  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codes);
-  ogg_stream_packetin(&os, &header);
-  ogg_stream_packetin(&os, &comments);
-  ogg_stream_packetin(&os, &codes);
-  ogg_page page;
-  auto write_page = [&] {
-    out.write(reinterpret_cast<const char*>(page.header), page.header_len);
-    out.write(reinterpret_cast<const char*>(page.body), page.body_len);
-  };
-  while (ogg_stream_flush(&os, &page)) write_page();
-  const long frames = static_cast<long>(samples.size()) / channels;
-  constexpr long kBlock = 1024;
-  bool eos = false;
-  bool ended = false;
-  for (long done = 0; !eos;) {
-    long n = std::min(kBlock, frames - done);
-    if (ended) {
-      while (ogg_stream_flush(&os, &page)) write_page();
-      break;
-    }
-    if (n > 0) {
-      float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      for (long i = 0; i < n; ++i)
-        for (int c = 0; c < channels; ++c) buffer[c][i] = samples[static_cast<std::size_t>((done + i) * channels + c)] / 32768.0f;
-      vorbis_analysis_wrote(&vd, static_cast<int>(n));
-      done += n;
-    } else {
-      vorbis_analysis_wrote(&vd, 0);
-      ended = true;
-    }
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-        ogg_stream_packetin(&os, &packet);
-        while (ogg_stream_pageout(&os, &page)) {
-          write_page();
-          if (ogg_page_eos(&page)) eos = true;
-        }
-      }
-    }
-  }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  check(bool(out.flush()), "cannot finish " + file);
+  datagen::write_ogg(file, rate, channels, samples);
 }
 
 std::vector<std::uint8_t> read_bytes(const std::string& file) {
