@@ -12,7 +12,7 @@ inline constexpr char16_t stored_quote = u'%';
 // Name, version and rights; the authors; then the notice that the game is free
 // software without warranty, with the keys that show the terms.
 inline constexpr std::array<std::u16string_view, notice_line_count> title_notice_lines = {
-    u"ZARVO ZUZIZE version 1.0, Copyright (C) 2026",
+    u"ZARVO ZUZIZE - BETA 0.73, Copyright (C) 2026",
     u"The Zarvo Zuzize developers",
     u"",
     u"ZARVO ZUZIZE comes with ABSOLUTELY NO WARRANTY; for details press 'W'.",

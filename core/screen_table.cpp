@@ -1,6 +1,9 @@
 #include "core/main_loop.h"
+#include "menus/menu_control.h"
 #include "menus/menu_friendly.h"
+#include "menus/menu_game_options.h"
 #include "menus/menu_main.h"
+#include "menus/menu_match_options.h"
 #include "menus/menu_presentation.h"
 #include "menus/menu_replay_match.h"
 #include "teams/faces.h"
@@ -13,6 +16,9 @@
 // menu error.
 void register_game_screens() {
   register_screen(1, menu_main);
+  register_screen(2, menu_game_options);
+  register_screen(3, menu_match_options);
+  register_screen(4, menu_control);
   register_screen(5, menu_friendly);
   register_screen(7, menu_edit_teams);
   register_screen(10, menu_clubs_confederation);

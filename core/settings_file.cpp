@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "core/globals.h"
 #include "core/safe_save.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
@@ -103,3 +104,5 @@ void default_init(t_settings& settings, t_mouse& mouse, t_key_set& key_set_1, t_
   auto fields = file_order(settings, mouse, key_set_1, key_set_2);
   for (int i = 0; i < saved_values; ++i) *fields[std::size_t(i)] = rules[std::size_t(i)].default_value;
 }
+
+int save_settings() { return save_init(settings_version, *settings, *mouse, *key[0], *key[1]); }

@@ -22,3 +22,7 @@ int save_init(int version, const t_settings& settings, const t_mouse& mouse, con
 // Sets the 25 saved values to their defaults: what start-up applies when
 // load_init returns 0.
 void default_init(t_settings& settings, t_mouse& mouse, t_key_set& key_set_1, t_key_set& key_set_2);
+
+// save_init of the run's own records: settings, mouse and both key sets,
+// with this game's version. What the option screens write when they are left.
+int save_settings();

@@ -83,6 +83,9 @@ int load_team_table() {
       skip_line(in);
     } else if (c == carriage_return) {
       ReadShort(in);  // the LF of a blank line
+    } else if (c == line_feed) {
+      // A blank line of a table saved with bare LF line ends; read as an
+      // entry it would swallow the start of the next nation's line.
     } else {
       std::u16string code;
       if (!read_code(in, c, code)) continue;  // too short to be an entry

@@ -20,7 +20,8 @@ extern std::array<std::u16string, month_count> month_name;
 // nations, in file order, reusing the records an earlier call made; slots
 // after the last entry keep what they held. Stops at the eighth group line, at
 // the end of the file or after 255 entries; an entry line too short to hold
-// its code, or whose code is not three characters of a-z and 0-9, is skipped.
+// its code, or whose code is not three characters of a-z and 0-9, is skipped,
+// and so is a blank line, ended by CR LF or by LF alone.
 // Then marks every filled slot present when its team file exists. Stops the
 // program with "Invalid file: team_tab", the number and "!" when the file
 // cannot be opened. Returns 0.

@@ -46,8 +46,6 @@ constexpr int largest_bench = 5;
 
 constexpr int custom_division = 1;
 
-void save_settings() { save_init(settings_version, *settings, *mouse, *key[0], *key[1]); }
-
 void step_substitutions(bool up, bool down) {
   t_settings& s = *settings;
   if (up) {

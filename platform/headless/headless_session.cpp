@@ -50,7 +50,7 @@ void clear_audio_log() { g_audio_log.clear(); }
 
 namespace platform {
 
-int run_program(int, char**, void (*game)()) {
+int run_program(int, char**, void (*game)(), const char*) {
   char exe[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n > 0) {

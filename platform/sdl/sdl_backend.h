@@ -13,7 +13,7 @@ void open_audio();
 void close_audio();
 // The virtual-key code of an SDL scancode, 0 for a key we do not map.
 int key_code(int scancode);
-// The window title: the program's file name.
+// The window title and the caption of the message box.
 void set_title(const std::string& title);
 const std::string& title();
 

@@ -31,8 +31,10 @@ void report(const char* message) {
 
 namespace platform {
 
-int run_program(int argc, char** argv, void (*game)()) {
-  if (argc > 0 && argv[0]) {
+int run_program(int argc, char** argv, void (*game)(), const char* title) {
+  if (title) {
+    sdl::set_title(title);
+  } else if (argc > 0 && argv[0]) {
     std::string name = argv[0];
     std::size_t slash = name.rfind('/');
     sdl::set_title(slash == std::string::npos ? name : name.substr(slash + 1));

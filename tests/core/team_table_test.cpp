@@ -111,6 +111,23 @@ TEST_F(TeamTableTest, MalformedLinesAreSkippedAndTheEndOfTheFileEndsTheTable) {
   EXPECT_EQ(nations[2], u"No eighth group li");  // the 18-unit column cut
 }
 
+// A table saved with bare LF line ends: its blank lines are a lone LF, and
+// the nation after each must still be read.
+TEST_F(TeamTableTest, BlankLinesEndedByLfAloneAreSkipped) {
+  std::u16string text = u">0\n" + entry(u"ita", u"Italy", u"\n") + u"\n" + entry(u"fra", u"France", u"\n");
+  text += u"\n\n" + entry(u"eng", u"England", u"\n") + u">1\n\n>2\n>3\n>4\n>5\n>6\n\n" + entry(u"uef", u"Europe", u"\n");
+  text += u">end\n";
+  load(text);
+  ASSERT_EQ(filled(), 4);
+  const char16_t* codes[] = {u"ita", u"fra", u"eng", u"uef"};
+  const char16_t* names[] = {u"Italy", u"France", u"England", u"Europe"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(team_tab[std::size_t(i + 1)]->code, codes[i]) << i;
+    EXPECT_EQ(nations[std::size_t(i + 1)], names[i]) << i;
+  }
+  EXPECT_EQ(team_tab[4]->group, 6) << "blank lines between group lines count no group";
+}
+
 TEST_F(TeamTableTest, AtMost255EntriesAreRead) {
   std::u16string text = groups(1);
   for (int i = 0; i < 300; ++i) {

@@ -70,7 +70,7 @@ click() {
 export ASAN_OPTIONS=detect_leaks=0
 SDL_AUDIODRIVER=dummy timeout 120 "$work/game/zarvo_soccer" >"$out/xvfb_friendly.log" 2>&1 &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^zarvo_soccer$' | head -n 1)
+wid=$(timeout 20 xdotool search --sync --name '^Zarvo Zuzize$' | head -n 1)
 [ -n "$wid" ] || fail "the program's window did not appear"
 sleep 1
 shot 00_notice

@@ -22,7 +22,7 @@ brightest() {
 
 SDL_AUDIODRIVER=dummy timeout 60 "$program" >"$out/xvfb_notice.log" 2>&1 &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^zarvo_soccer$' | head -n 1)
+wid=$(timeout 20 xdotool search --sync --name '^Zarvo Zuzize$' | head -n 1)
 [ -n "$wid" ] || fail "the program's window did not appear"
 sleep 1
 import -window root "$shot" || fail "import failed"
