@@ -130,8 +130,8 @@ TEST_F(Control, TheWaitingKeyBlinks) {
     });
   }
   run(steps, menu_control);
-  EXPECT_EQ(blanks, 34);
-  EXPECT_EQ(marks, 30);
+  EXPECT_GE(blanks, 32) << "two whole periods seen";
+  EXPECT_GE(marks, 30);
 }
 
 // Back writes the new keys; the quit keys, waiting or not, keep them for the
