@@ -83,6 +83,7 @@ TEST(BuiltinTexts, LicenceAndWarrantyLines) {
   EXPECT_NE(warranty_text_lines[5].find(u"%AS IS%"), std::u16string_view::npos);
   for (std::u16string_view line : title_notice_lines) EXPECT_EQ(line.find(u'%'), std::u16string_view::npos);
   EXPECT_EQ(title_notice_lines[0].substr(0, 12), u"ZARVO ZUZIZE");
+  EXPECT_NE(title_notice_lines[0].find(u"BETA 0.73"), std::u16string_view::npos) << "the main menu's version";
   EXPECT_EQ(title_notice_lines[1], u"The Zarvo Zuzize developers");
   EXPECT_TRUE(title_notice_lines[2].empty());
 }
