@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -72,6 +73,9 @@ TEST_F(CompetitionScreens, InformationShowsTheDesignOfASeasonalLeague) {
     EXPECT_EQ(bt[5]->x, 752);
     EXPECT_EQ(bt[17]->y, 490);
     EXPECT_EQ(bt[17]->main_color, 0x666666);
+    const std::filesystem::path folder = std::filesystem::path(ZS_GAME_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    headless::save_framebuffer((folder / "competition_info.png").string());
   }}, menu_competition_info);
 }
 
