@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "competition_fixture.h"
@@ -26,6 +27,8 @@ struct step_case {
   int before, before_other;  // the value, and the substitutions or bench beside it
   int after, after_other;
 };
+
+void PrintTo(const step_case& c, std::ostream* out) { *out << c.what; }
 
 // The field a button steps, and the one coupled with it.
 int& field(t_league& l, int button) {
