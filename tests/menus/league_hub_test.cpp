@@ -273,7 +273,7 @@ TEST_F(Hub, AHeldFireNeverPlaysButPassesOnToTheResult) {
 
 TEST_F(Hub, StatisticsAndBack) {
   for (const auto& [button, target] : {std::pair{47, 53}, std::pair{48, 1}}) {
-    make_league(3, 1);
+    make_league(4, 1);
     std::vector<std::function<void()>> steps;
     select(steps, button);
     steps.push_back(keys({fire1}));

@@ -204,7 +204,7 @@ TEST_F(LeagueRoad, RunToTheEndRestartAndDiscard) {
             {50, on(design_custom)},
             {20, on(5)},
             {20, on(6)},
-            {20, on_named(dictionary->term_view_selected_teams)},
+            {20, [] { click(button_named(dictionary->term_view_selected_teams)); }},
             {25, [] { click(btc); }},
             {51, [&] {
                running = league;
