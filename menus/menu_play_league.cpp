@@ -83,7 +83,8 @@ void menu_play_league() {
     fixture = current_fixture(competition);
     human = is_human_fixture(*fixture);
     b.play = ++k;
-    bt[b.play] = bottom_button(green, play_place, fixture_caption(human, d.term_play_own_fixture, d.term_play_cpu_fixture));
+    bt[b.play] =
+        bottom_button(green, play_place, fixture_caption(human, d.term_play_own_fixture, d.term_play_cpu_fixture));
     b.result = ++k;
     bt[b.result] = bottom_button(green, result_place,
                                  fixture_caption(human, d.term_simulate_own_fixture, d.term_simulate_cpu_fixture));

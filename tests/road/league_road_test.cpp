@@ -127,56 +127,62 @@ TEST_F(LeagueRoad, DesignChooseTeamsPlayAFixtureAndContinue) {
   auto after_the_presentation = [&] {
     if (!headless::script().empty()) return;
     if (menu->current == 52 && result_visits++ == 0) {
-      shot_to(screenshot_folder() / "league_road_52_result.png", [] { click(button_named(dictionary->term_continue)); })();
+      shot("52_result", [] { click(button_named(dictionary->term_continue)); })();
     } else if (menu->current == 51 && result_visits > 0 && !continued) {
       continued = true;
       EXPECT_EQ(league->matches_played, 1) << "the played fixture counts once";
+      for (int side = 0; side < 2; ++side) {
+        const t_team& t = *team[std::size_t(side)];
+        EXPECT_EQ(t.won + t.drawn + t.lost, 1) << "side " << side;
+        if (stats[std::size_t(side)]) {
+          EXPECT_EQ(t.goals_for, stats[std::size_t(side)]->goals) << "side " << side;
+        }
+      }
       EXPECT_EQ(current_fixture_entry(*league), 10) << "the hub offers the second fixture";
-      headless::save_framebuffer((screenshot_folder() / "league_road_51_after_the_match.png").string());
-      headless::stop();
+      shot("51_after_the_match", [] { headless::stop(); })();
     }
   };
   drive({{1, on(main_competition)},
-            {6, shot("6_kinds", on(kinds_league))},
-            {50, shot("50_design", on(design_teams))},
-            {50, on(design_teams)},
-            {50, on(design_legs)},
-            {50, shot("50_designed", [] {
-               EXPECT_EQ(league->team_count, 4);
-               EXPECT_EQ(league->legs, 2);
-               click(design_clubs);
-             })},
-            {10, [] {
-               EXPECT_EQ(league->total_matches, 12);
-               EXPECT_EQ(team_list_target, 4);
-               click(europe);
-             }},
-            {11, on_named(u"England")},
-            {12, on_named(u"DIVISION 1")},
-            {20, on(5)},
-            {20, on(6)},
-            {20, on(7)},
-            {20, on(8)},
-            {20, shot("20_four_chosen", [] { click(btc); })},
-            {51, shot("51_hub", [&] {
-               EXPECT_FALSE(team_list);
-               ASSERT_TRUE(league->teams);
-               EXPECT_EQ(league->teams->count(), 4);
-               EXPECT_EQ(btc, 48);
-               EXPECT_EQ(selected(), hub_play(4) + 1) << "a computer fixture opens on its result";
-               const league_fixture f = current_fixture(*league);
-               home_name = f.home->name;
-               away_name = f.away->name;
-               click(hub_play(4));
-             })},
-            {40, shot("40_presentation", [&] {
-               EXPECT_EQ(bt[1]->caption_text, dictionary->term_league_title);
-               EXPECT_EQ(team[0]->name, home_name) << "the home side on side 0";
-               EXPECT_EQ(team[1]->name, away_name);
-               EXPECT_EQ(player[0][1], team[0]->players->first());
-               click(presentation_play);
-             })}},
-           200000, after_the_presentation);
+         {6, shot("6_kinds", on(kinds_league))},
+         {50, shot("50_design", on(design_teams))},
+         {50, on(design_teams)},
+         {50, on(design_legs)},
+         {50, shot("50_designed", [] {
+            EXPECT_EQ(league->team_count, 4);
+            EXPECT_EQ(league->legs, 2);
+            click(design_clubs);
+          })},
+         {10, [] {
+            EXPECT_EQ(league->total_matches, 12);
+            EXPECT_EQ(team_list_target, 4);
+            click(europe);
+          }},
+         {11, on_named(u"England")},
+         {12, on_named(u"DIVISION 1")},
+         {20, on(5)},
+         {20, on(6)},
+         {20, on(7)},
+         {20, on(8)},
+         {20, shot("20_four_chosen", [] { click(btc); })},
+         {51, shot("51_hub", [&] {
+            EXPECT_FALSE(team_list);
+            ASSERT_TRUE(league->teams);
+            EXPECT_EQ(league->teams->count(), 4);
+            EXPECT_EQ(btc, 48);
+            EXPECT_EQ(selected(), hub_play(4) + 1) << "a computer fixture opens on its result";
+            const league_fixture f = current_fixture(*league);
+            home_name = f.home->name;
+            away_name = f.away->name;
+            click(hub_play(4));
+          })},
+         {40, shot("40_presentation", [&] {
+            EXPECT_EQ(bt[1]->caption_text, dictionary->term_league_title);
+            EXPECT_EQ(team[0]->name, home_name) << "the home side on side 0";
+            EXPECT_EQ(team[1]->name, away_name);
+            EXPECT_EQ(player[0][1], team[0]->players->first());
+            click(presentation_play);
+          })}},
+        200000, after_the_presentation);
 
   // The pre-match step (30) shows no frame for computer teams, and the
   // match shows its frames under menu 0.
@@ -184,8 +190,8 @@ TEST_F(LeagueRoad, DesignChooseTeamsPlayAFixtureAndContinue) {
   ASSERT_GE(visited.size(), 9u);
   ASSERT_LE(visited.size(), road.size());
   EXPECT_EQ(visited, std::vector<int>(road.begin(), road.begin() + std::ptrdiff_t(visited.size())));
-  EXPECT_EQ(menu->previous, 40);
   if (!stopped && outcome.fatal == invalid_menu && menu->current == 0) {
+    EXPECT_EQ(menu->previous, 40) << "Play on the presentation";
     GTEST_SKIP() << "waiting for the match: menu 0 has no match in this program yet";
   }
   if (!stopped && outcome.fatal == invalid_menu && menu->current == 52) {
@@ -200,63 +206,63 @@ TEST_F(LeagueRoad, RunToTheEndRestartAndDiscard) {
   std::vector<std::shared_ptr<t_team>> order;
   std::u16string first_home;
   drive({{1, on(main_competition)},
-            {6, on(kinds_league)},
-            {50, on(design_custom)},
-            {20, on(5)},
-            {20, on(6)},
-            {20, [] { click(button_named(dictionary->term_view_selected_teams)); }},
-            {25, [] { click(btc); }},
-            {51, [&] {
-               running = league;
-               order = league_order();
-               first_home = current_fixture(*league).home->name;
-               apply_home_wins(*league);
-               click(hub_back());
-             }},
-            {1, [] {
-               ASSERT_EQ(btc, 7);
-               EXPECT_EQ(bt[main_league]->caption_text, dictionary->term_continue_competition)
-                   << "not finished until the hub is entered again";
-               EXPECT_EQ(league->finished, 0);
-               click(main_league);
-             }},
-            {51, shot("51_finished", [] {
-               EXPECT_EQ(league->finished, 1);
-               EXPECT_EQ(btc, 8 + 9 * 2 + 2);
-               EXPECT_EQ(selected(), btc) << "Back";
-               click(hub_back());
-             })},
-            {1, [] {
-               EXPECT_EQ(bt[main_league]->caption_text, dictionary->term_restart_competition);
-               click(main_league);
-             }},
-            {51, [&] {
-               EXPECT_EQ(league, running);
-               EXPECT_EQ(league->matches_played + league->legs_played + league->finished, 0);
-               EXPECT_EQ(league_order(), order) << "the same teams in the same order";
-               for (const auto& t : *league->teams) EXPECT_EQ(t->won + t->lost + t->points + t->goals_for, 0);
-               EXPECT_EQ(btc, 8 + 9 * 2 + 4) << "the first fixture again";
-               EXPECT_EQ(current_fixture(*league).home->name, first_home);
-               click(hub_back());
-             }},
-            {1, on(main_competition)},
-            {58, shot("58_warning", on(warning_cancel))},
-            {1, [&] {
-               EXPECT_EQ(league, running) << "Cancel keeps the competition";
-               EXPECT_EQ(btc, 7);
-               click(main_competition);
-             }},
-            {58, on(warning_discard)},
-            {6, [] {
-               EXPECT_FALSE(league);
-               click(kinds_back);
-             }},
-            {1, [] {
-               EXPECT_EQ(btc, 6) << "no way back into a competition";
-               click(main_competition);
-             }},
-            {6, quit()}},
-           6000);
+         {6, on(kinds_league)},
+         {50, on(design_custom)},
+         {20, on(5)},
+         {20, on(6)},
+         {20, [] { click(button_named(dictionary->term_view_selected_teams)); }},
+         {25, [] { click(btc); }},
+         {51, [&] {
+            running = league;
+            order = league_order();
+            first_home = current_fixture(*league).home->name;
+            apply_home_wins(*league);
+            click(hub_back());
+          }},
+         {1, [] {
+            ASSERT_EQ(btc, 7);
+            EXPECT_EQ(bt[main_league]->caption_text, dictionary->term_continue_competition)
+                << "not finished until the hub is entered again";
+            EXPECT_EQ(league->finished, 0);
+            click(main_league);
+          }},
+         {51, shot("51_finished", [] {
+            EXPECT_EQ(league->finished, 1);
+            EXPECT_EQ(btc, 8 + 9 * 2 + 2);
+            EXPECT_EQ(selected(), btc) << "Back";
+            click(hub_back());
+          })},
+         {1, [] {
+            EXPECT_EQ(bt[main_league]->caption_text, dictionary->term_restart_competition);
+            click(main_league);
+          }},
+         {51, [&] {
+            EXPECT_EQ(league, running);
+            EXPECT_EQ(league->matches_played + league->legs_played + league->finished, 0);
+            EXPECT_EQ(league_order(), order) << "the same teams in the same order";
+            for (const auto& t : *league->teams) EXPECT_EQ(t->won + t->lost + t->points + t->goals_for, 0);
+            EXPECT_EQ(btc, 8 + 9 * 2 + 4) << "the first fixture again";
+            EXPECT_EQ(current_fixture(*league).home->name, first_home);
+            click(hub_back());
+          }},
+         {1, on(main_competition)},
+         {58, shot("58_warning", on(warning_cancel))},
+         {1, [&] {
+            EXPECT_EQ(league, running) << "Cancel keeps the competition";
+            EXPECT_EQ(btc, 7);
+            click(main_competition);
+          }},
+         {58, on(warning_discard)},
+         {6, [] {
+            EXPECT_FALSE(league);
+            click(kinds_back);
+          }},
+         {1, [] {
+            EXPECT_EQ(btc, 6) << "no way back into a competition";
+            click(main_competition);
+          }},
+         {6, quit()}},
+        6000);
   EXPECT_TRUE(outcome.ended) << outcome.fatal;
   EXPECT_EQ(visited, (std::vector<int>{1, 6, 50, 20, 25, 51, 1, 51, 1, 51, 1, 58, 1, 58, 6, 1, 6}));
 }
@@ -274,26 +280,26 @@ TEST_F(LeagueRoad, LeavingTheDesignOrTheTeamChoiceDropsTheCompetition) {
     };
   };
   drive({{1, on(main_competition)},
-            {6, on(kinds_league)},
-            {50, on(design_clubs)},
-            {10, [] { click(btc); }},
-            {1, no_competition_then(main_competition)},
-            {6, on(kinds_league)},
-            {50, on(design_nationals)},
-            {15, [] { click(btc); }},
-            {1, no_competition_then(main_competition)},
-            {6, on(kinds_league)},
-            {50, on(design_custom)},
-            {20, [] { click(btc - 1); }},
-            {1, no_competition_then(main_competition)},
-            {6, on(kinds_league)},
-            {50, on(design_back)},
-            {1, [] {
-               EXPECT_FALSE(league);
-               EXPECT_EQ(btc, 6);
-               quit()();
-             }}},
-           6000);
+         {6, on(kinds_league)},
+         {50, on(design_clubs)},
+         {10, [] { click(btc); }},
+         {1, no_competition_then(main_competition)},
+         {6, on(kinds_league)},
+         {50, on(design_nationals)},
+         {15, [] { click(btc); }},
+         {1, no_competition_then(main_competition)},
+         {6, on(kinds_league)},
+         {50, on(design_custom)},
+         {20, [] { click(btc - 1); }},
+         {1, no_competition_then(main_competition)},
+         {6, on(kinds_league)},
+         {50, on(design_back)},
+         {1, [] {
+            EXPECT_FALSE(league);
+            EXPECT_EQ(btc, 6);
+            quit()();
+          }}},
+        6000);
   EXPECT_TRUE(outcome.ended) << outcome.fatal;
   EXPECT_EQ(visited, (std::vector<int>{1, 6, 50, 10, 1, 6, 50, 15, 1, 6, 50, 20, 1, 6, 50, 1}));
 }
