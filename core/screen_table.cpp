@@ -1,9 +1,14 @@
 #include "core/main_loop.h"
+#include "menus/menu_competition_info.h"
+#include "menus/menu_competition_warning.h"
 #include "menus/menu_control.h"
+#include "menus/menu_design_diy_league.h"
+#include "menus/menu_diy_competition.h"
 #include "menus/menu_friendly.h"
 #include "menus/menu_game_options.h"
 #include "menus/menu_main.h"
 #include "menus/menu_match_options.h"
+#include "menus/menu_play_league.h"
 #include "menus/menu_presentation.h"
 #include "menus/menu_replay_match.h"
 #include "teams/faces.h"
@@ -20,6 +25,7 @@ void register_game_screens() {
   register_screen(3, menu_match_options);
   register_screen(4, menu_control);
   register_screen(5, menu_friendly);
+  register_screen(6, menu_diy_competition);
   register_screen(7, menu_edit_teams);
   register_screen(10, menu_clubs_confederation);
   register_screen(11, menu_clubs_country);
@@ -29,5 +35,9 @@ void register_game_screens() {
   register_screen(25, menu_view_selected_teams);
   register_screen(40, menu_match_presentation);
   register_screen(41, menu_replay_match);
+  register_screen(50, menu_design_diy_league);
+  register_screen(51, menu_play_league);
+  register_screen(55, menu_competition_info);
+  register_screen(58, menu_competition_warning);
   register_team_sheet(create_face, menu_team);
 }

@@ -30,7 +30,11 @@ inline constexpr int menu_edit_teams_number = 7;
 inline constexpr int menu_clubs_confederation_number = 10;
 inline constexpr int menu_nationals_confederation_number = 15;
 inline constexpr int menu_select_teams_number = 20;
+inline constexpr int menu_design_league_number = 50;
 inline constexpr int menu_league_hub_number = 51;
+inline constexpr int menu_result_number = 52;
+inline constexpr int menu_competition_statistics_number = 53;
+inline constexpr int menu_competition_info_number = 55;
 inline constexpr int menu_competition_warning_number = 58;
 
 // menu->previous takes the current number, menu->current the new one; a Back

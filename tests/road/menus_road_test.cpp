@@ -309,8 +309,8 @@ TEST_F(MenusRoad, MainMenuToFriendlySetUpAndBack) {
 
 // With a competition in memory the main menu has a seventh button, which
 // continues it or, once finished, restarts it; the competition button leads
-// to the warning instead. Menus 51 and 58 have no screen yet, so the loop
-// stops with its menu error right after the choice.
+// to the warning instead. The run stops at the first frame of the screen
+// chosen.
 struct CompetitionCase {
   const char* what;
   int finished;
@@ -366,6 +366,7 @@ TEST_P(MainMenuCompetition, SeventhButtonAndWarning) {
   plan.push_back([] { hold_only({vk::comma}); });
   int main_flip = -1;
   headless::on_flip([&](int) {
+    if (menu->current == c.target) headless::stop();
     if (menu->current != 1 || btc != 7) return;
     ++main_flip;
     if (main_flip < int(plan.size())) plan[std::size_t(main_flip)]();
@@ -374,8 +375,13 @@ TEST_P(MainMenuCompetition, SeventhButtonAndWarning) {
   headless::idle(2);
   headless::press(vk::space);
 
-  const road_outcome outcome = run_game();
-  EXPECT_EQ(outcome.fatal, "Menu error: invalid menu number!") << c.what;
+  bool stopped = false;
+  try {
+    run_game();
+  } catch (const headless::Stop&) {
+    stopped = true;
+  }
+  EXPECT_TRUE(stopped) << c.what;
   EXPECT_EQ(menu->current, c.target);
   EXPECT_EQ(menu->previous, 1);
   ASSERT_TRUE(league);
