@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/lexicon/dictionary.h"
 #include "core/team_file.h"
+#include "core/team_file_checks.h"
 #include "core/team_table.h"
 #include "core/types.h"
 #include "menus/menu_globals.h"
@@ -81,10 +82,14 @@ void choose_team(int number) {
   chosen.file = menu->team_file;
   chosen.number = number;
   load_team(chosen);
-  chosen.kit_index = 0;
-  if (chosen.players) {
-    for (const auto& player : *chosen.players) create_face(*player);
+  // A header the list found may have no block the reader takes (a '#' inside
+  // another team's lines): such a team cannot be edited.
+  if (!chosen.players) {
+    RuntimeError(u"Invalid team file: " +
+                 describe_team(chosen, team_file_path(chosen.file, team_file_extension), u"no team block"));
   }
+  chosen.kit_index = 0;
+  for (const auto& player : *chosen.players) create_face(*player);
   make_pre_edit_copy(Lower(chosen.file));
   menu->modified = 0;
   set_menu(menu_edit_players_number);

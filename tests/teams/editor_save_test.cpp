@@ -44,7 +44,7 @@ class EditorSave : public EditorFixture {
   // The edit of the tests: a player's name and skill in the squad editor,
   // the home kit's style in the details editor.
   void edit_in_both_editors(int leave_by) {
-    plan({click(squad_cell(col_passing, 2)), click(squad_cell(col_name, 2)), backspace(8), type("renamed"),
+    plan({click(squad_cell(col_passing, 2)), click(squad_cell(col_name, 2)), backspace(8), type("ren\xE9"),
           key(vk::enter), click(squad_details)});
     ASSERT_EQ(run_squad_editor(), "");
     ASSERT_EQ(menu->current, menu_edit_team_number);
@@ -83,7 +83,8 @@ TEST_F(EditorSave, OnlyTheEditedTeamsBlockChanges) {
   const auto saved = reload(2);
   const std::shared_ptr<t_player> edited =
       saved->players->value_at(tactics_list[saved->tactics][2] - 1);
-  EXPECT_EQ(edited->name, u"RENAMED");
+  EXPECT_EQ(edited->name, u"REN\u00C9");
+  EXPECT_NE(after.find("REN\xC9 "), std::string::npos) << "one Latin-1 byte for the accented capital";
   EXPECT_EQ(edited->passing, (passing & 7) == 7 ? passing - 7 : passing + 1);
   EXPECT_EQ(saved->kits->value_at(0)->type, (style + 1) % 19);
   const t_player& keeper = *saved->players->value_at(0);

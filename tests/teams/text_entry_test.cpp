@@ -55,7 +55,11 @@ TEST_F(TextEntry, TheSquadEditorStoresWhatWasTypedUpToTheLimit) {
 TEST_F(TextEntry, AFullFieldTakesNoMoreAndShowsTheCursor) {
   on_row(2)->name = u"ABCDEFGHIJKLMN";
   std::u16string shown;
-  plan({click(name_cell), type("Z"), [&] { shown = bt[name_cell]->caption_text; }, backspace(1), type("Z"),
+  plan({click(name_cell), type("Z"), [&] {
+          shown = bt[name_cell]->caption_text;
+          headless::idle();
+        },
+        [] { screenshot("squad_editor_typing"); }, backspace(1), type("Z"),
         key(vk::enter), click(squad_back)});
   EXPECT_EQ(run_squad_editor(), "");
   EXPECT_EQ(shown, u"ABCDEFGHIJKLMN_");
