@@ -14,6 +14,7 @@
 #include "platform/core/mathdeg.h"
 #include "platform/core/text.h"
 #include "teams/details_editor_buttons.h"
+#include "teams/editor_look.h"
 #include "teams/faces.h"
 #include "teams/roster_rows.h"
 #include "teams/tactics_board.h"
@@ -21,17 +22,10 @@
 
 namespace {
 
-constexpr button_colours keeper_row = {0x4AC058, 0x81D38B, 0x308C3B};
-constexpr button_colours starter_row = {0x308C3B, 0x4AC058, 0x1F5926};
-constexpr button_colours held_row_colours = {0x993333, 0xC24242, 0x5A1E1E};
 constexpr button_colours chosen_tactic = {0x9D7B03, 0xE2B004, 0x675103};
 constexpr button_colours other_tactic = {0xE2B004, 0xFCCE30, 0x9D7B03};
 constexpr button_colours edited_kit = {0x881845, 0xDC246E, 0x510F29};
 constexpr button_colours other_kit = {0xDA2A70, 0xE45C92, 0xA41C52};
-constexpr button_colours add_colours = {0x1769BD, 0x3A90E8, 0x10447A};
-constexpr button_colours delete_colours = {0x3217BD, 0x5639E7, 0x221080};
-constexpr button_colours save_colours = {0xDC0000, 0xFF4141, 0x8C0000};
-constexpr button_colours grey = {0x666666, 0x8F8D8D, 0x404040};
 
 constexpr int badge_centre_x = 650;
 constexpr int badge_y = 32;
@@ -46,17 +40,9 @@ constexpr int face_dy = 1;
 constexpr int shadow_dx = 5;
 constexpr int shadow_dy = 3;
 
-void paint(t_button& b, const button_colours& c) { b.color(c.main, c.light, c.dark); }
-
-void switch_button(int n, bool on, const button_colours& colours) {
-  t_button& b = *bt[std::size_t(n)];
-  b.active = on ? 1 : 0;
-  paint(b, on ? colours : grey);
-}
-
 void colour_rows_and_tactics(const t_team& team, int held_row) {
   for (int r = 1; r <= details::rows; ++r) {
-    const button_colours& c = r == held_row ? held_row_colours : (r == 1 ? keeper_row : starter_row);
+    const button_colours& c = r == held_row ? editor_picked_row : (r == 1 ? editor_keeper_row : editor_starter_row);
     paint(*bt[std::size_t(details::face_cell(r))], c);
     paint(*bt[std::size_t(details::name_cell(r))], c);
   }
@@ -68,11 +54,11 @@ void colour_rows_and_tactics(const t_team& team, int held_row) {
 void switch_kit_buttons(const t_team& team) {
   for (int k = 0; k < editor_most_kits; ++k) {
     const bool exists = k < team.kit_count;
-    switch_button(details::first_kit_button + k, exists, k == team.kit_index ? edited_kit : other_kit);
+    switch_button(*bt[std::size_t(details::first_kit_button + k)], exists, k == team.kit_index ? edited_kit : other_kit);
   }
-  switch_button(details::add_kit_button, team.kit_count < editor_most_kits, add_colours);
-  switch_button(details::delete_kit_button, team.kit_count > editor_fewest_kits, delete_colours);
-  switch_button(details::save_button, menu->modified == 1, save_colours);
+  switch_button(*bt[details::add_kit_button], team.kit_count < editor_most_kits, editor_add_colours);
+  switch_button(*bt[details::delete_kit_button], team.kit_count > editor_fewest_kits, editor_delete_colours);
+  switch_button(*bt[details::save_button], menu->modified == 1, editor_save_colours);
 }
 
 void draw_pictures(const t_team& team, const TImage& board, const TImage& kit_image, const TImage& kit_shadow) {

@@ -18,6 +18,7 @@
 #include "menus/menu_pass.h"
 #include "menus/menu_state.h"
 #include "platform/core/text.h"
+#include "teams/editor_look.h"
 #include "teams/faces.h"
 #include "teams/player_field_edit.h"
 #include "teams/roster_rows.h"
@@ -95,24 +96,17 @@ struct fixed_button {
   button_spec spec;
 };
 constexpr std::array<fixed_button, 6> command_buttons = {{
-    {team_name_button, {1, {0x9C522A, 0xBB5A25, 0x69381D}, {520, 40, 60, 30}}},
-    {details_button, {1, {0x00825F, 0x00C28E, 0x00402F}, {160, 36, 40, 708}, &t_dictionary::term_team_details}},
-    {add_player_button, {0, {0, 0, 0}, {210, 36, 210, 708}, &t_dictionary::term_add_player}},
-    {delete_player_button, {0, {0, 0, 0}, {220, 36, 430, 708}, &t_dictionary::term_delete_player}},
-    {save_button, {0, {0, 0, 0}, {160, 36, 660, 708}, &t_dictionary::term_save}},
-    {back_button, {1, {0xC84200, 0xFF6519, 0x803300}, {160, 36, 830, 708}, &t_dictionary::term_back}},
+    {team_name_button, {1, editor_name_colours, editor_name_place}},
+    {details_button, {1, editor_other_page_colours, editor_other_page_place, &t_dictionary::term_team_details}},
+    {add_player_button, {0, {0, 0, 0}, editor_add_place, &t_dictionary::term_add_player}},
+    {delete_player_button, {0, {0, 0, 0}, editor_delete_place, &t_dictionary::term_delete_player}},
+    {save_button, {0, {0, 0, 0}, editor_save_place, &t_dictionary::term_save}},
+    {back_button, {1, editor_back_colours, editor_back_place, &t_dictionary::term_back}},
 }};
 
-constexpr button_colours keeper_row = {0x4AC058, 0x81D38B, 0x308C3B};
-constexpr button_colours starter_row = {0x308C3B, 0x4AC058, 0x1F5926};
 constexpr button_colours bench_row = {0x2C7231, 0x40984A, 0x19431C};
 constexpr button_colours reserve_row = {0x404040, 0x606060, 0x202020};
 constexpr button_colours empty_row = {0x202020, 0x404040, 0x101010};
-constexpr button_colours selected_row_colours = {0x993333, 0xC24242, 0x5A1E1E};
-constexpr button_colours add_colours = {0x1769BD, 0x3A90E8, 0x10447A};
-constexpr button_colours delete_colours = {0x3217BD, 0x5639E7, 0x221080};
-constexpr button_colours save_colours = {0xDC0000, 0xFF4141, 0x8C0000};
-constexpr button_colours grey = {0x666666, 0x8F8D8D, 0x404040};
 constexpr int last_starter_row = 11;
 
 // --- field ranges and limits
@@ -139,8 +133,6 @@ constexpr int face_dy = -1;
 constexpr int shadow_dx = 5;
 constexpr int shadow_dy = 1;
 
-void paint(t_button& b, const button_colours& c) { b.color(c.main, c.light, c.dark); }
-
 struct squad_editor {
   explicit squad_editor(t_team& edited)
       : team(edited),
@@ -158,8 +150,8 @@ struct squad_editor {
   int position(int row) const { return tactics_list[std::size_t(team.tactics)][std::size_t(row)] - 1; }
 
   const button_colours& row_colours(int r) const {
-    if (r == 1) return keeper_row;
-    if (r <= last_starter_row) return starter_row;
+    if (r == 1) return editor_keeper_row;
+    if (r <= last_starter_row) return editor_starter_row;
     if (r <= last_starter_row + settings->bench_size) return bench_row;
     return r <= team.player_count ? reserve_row : empty_row;
   }
@@ -188,22 +180,16 @@ struct squad_editor {
     for (int r = 1; r <= grid_rows; ++r) {
       for (int c = 0; c < grid_columns; ++c) {
         t_button& b = *bt[std::size_t(cell(c, r))];
-        if (columns[std::size_t(c)].coloured) paint(b, r == selected_row ? selected_row_colours : row_colours(r));
+        if (columns[std::size_t(c)].coloured) paint(b, r == selected_row ? editor_picked_row : row_colours(r));
         b.active = r <= team.player_count ? 1 : 0;
       }
     }
     const bool can_add = team.player_count < editor_most_players;
     const bool can_delete = selected_row != 0 && team.player_count > editor_fewest_players;
     const bool can_save = menu->modified == 1;
-    switch_button(add_player_button, can_add, add_colours);
-    switch_button(delete_player_button, can_delete, delete_colours);
-    switch_button(save_button, can_save, save_colours);
-  }
-
-  static void switch_button(int n, bool on, const button_colours& colours) {
-    t_button& b = *bt[std::size_t(n)];
-    b.active = on ? 1 : 0;
-    paint(b, on ? colours : grey);
+    switch_button(*bt[add_player_button], can_add, editor_add_colours);
+    switch_button(*bt[delete_player_button], can_delete, editor_delete_colours);
+    switch_button(*bt[save_button], can_save, editor_save_colours);
   }
 
   // The buttons, then what each row shows for the next pass, then the faces
@@ -248,28 +234,13 @@ struct squad_editor {
 
   // --- actions
 
+  // A picked player is copied to the clipboard.
   void face(int r) {
-    if (selected_row == 0) {
-      copy_player(*row_player(team, r));
-      selected_row = r;
-      return;
-    }
-    if (selected_row != r) {
-      swap_elements(*team.players, position(selected_row), position(r));
-      menu->modified = 1;
-    }
-    selected_row = 0;
+    if (selected_row == 0) copy_player(*row_player(team, r));
+    if (pick_or_exchange(team, selected_row, r)) menu->modified = 1;
   }
 
-  // Opens the entry, or stores what was typed into the field.
-  void retype(int button, int limit, std::u16string& field) {
-    if (!entry.open) {
-      open_text_entry(entry, button, limit);
-      return;
-    }
-    field = close_text_entry(entry);
-    menu->modified = 1;
-  }
+  void retype(int button, int limit, std::u16string& field) { text_field_fire(entry, button, limit, field); }
 
   void change_cell(int column, int r, int selection, int step) {
     t_player& p = *row_player(team, r);

@@ -19,7 +19,9 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "teams/details_editor_buttons.h"
+#include "teams/editor_look.h"
 #include "teams/player_field_edit.h"
+#include "teams/roster_rows.h"
 #include "teams/team_choice.h"
 #include "teams/team_editors.h"
 #include "teams/team_frame.h"
@@ -32,7 +34,6 @@ using namespace details;
 constexpr int row_top = 400;
 constexpr int row_pitch = 25;
 constexpr int row_height = 21;
-constexpr int row_x = 630;
 
 constexpr int tactic_x = 490;
 constexpr int tactic_column_pitch = 110;
@@ -51,8 +52,11 @@ constexpr int label_x = 44;
 constexpr int value_x = 254;
 constexpr int line_width = 202;
 constexpr int line_height = 30;
+constexpr int city_y = 110;
+constexpr int stadium_y = 160;
 constexpr int club_country_y = 210;
 constexpr int national_country_y = 235;
+constexpr int division_y = 260;
 
 struct cell_place {
   int number;
@@ -94,16 +98,16 @@ struct fixed_button {
   button_spec spec;
 };
 constexpr std::array<fixed_button, 10> fixed_buttons = {{
-    {team_name_field, {1, {0x9C522A, 0xBB5A25, 0x69381D}, {520, 40, 60, 30}}},
-    {city_field, {1, field_green, {202, 30, 254, 110}, nullptr, font_small}},
-    {stadium_field, {1, field_green, {202, 30, 254, 160}, nullptr, font_small}},
+    {team_name_field, {1, editor_name_colours, editor_name_place}},
+    {city_field, {1, field_green, {line_width, line_height, value_x, city_y}, nullptr, font_small}},
+    {stadium_field, {1, field_green, {line_width, line_height, value_x, stadium_y}, nullptr, font_small}},
     {coach_label, {0, label_grey, {148, 30, 44, 325}, nullptr, font_small}},
     {coach_field, {1, field_green, {266, 30, 200, 325}, nullptr, font_small}},
-    {players_button, {1, {0x00825F, 0x00C28E, 0x00402F}, {160, 36, 40, 708}, &t_dictionary::term_players}},
-    {add_kit_button, {0, no_face, {210, 36, 210, 708}, &t_dictionary::term_add_kit}},
-    {delete_kit_button, {0, no_face, {220, 36, 430, 708}, &t_dictionary::term_delete_kit}},
-    {save_button, {0, no_face, {160, 36, 660, 708}, &t_dictionary::term_save}},
-    {back_button, {1, {0xC84200, 0xFF6519, 0x803300}, {160, 36, 830, 708}, &t_dictionary::term_back}},
+    {players_button, {1, editor_other_page_colours, editor_other_page_place, &t_dictionary::term_players}},
+    {add_kit_button, {0, no_face, editor_add_place, &t_dictionary::term_add_kit}},
+    {delete_kit_button, {0, no_face, editor_delete_place, &t_dictionary::term_delete_kit}},
+    {save_button, {0, no_face, editor_save_place, &t_dictionary::term_save}},
+    {back_button, {1, editor_back_colours, editor_back_place, &t_dictionary::term_back}},
 }};
 
 // --- field limits
@@ -134,15 +138,15 @@ void make_detail_lines(const t_team& team) {
   const t_dictionary& d = *dictionary;
   const bool national = team.national == 1;
   const int country_y = national ? national_country_y : club_country_y;
-  bt[city_label] = small_button(0, label_grey, line_width, line_height, label_x, 110, d.term_city + u":", align_right);
+  bt[city_label] = small_button(0, label_grey, line_width, line_height, label_x, city_y, d.term_city + u":", align_right);
   bt[stadium_label] =
-      small_button(0, label_grey, line_width, line_height, label_x, 160, d.term_stadium + u":", align_right);
+      small_button(0, label_grey, line_width, line_height, label_x, stadium_y, d.term_stadium + u":", align_right);
   bt[country_label] = small_button(0, label_grey, line_width, line_height, label_x, country_y,
                                    (national ? d.term_confederation : d.term_country) + u":", align_right);
   bt[country_value] = small_button(0, value_grey, line_width, line_height, value_x, country_y, team.country, align_left);
-  bt[division_label] = small_button(0, national ? no_face : label_grey, line_width, line_height, label_x, 260,
+  bt[division_label] = small_button(0, national ? no_face : label_grey, line_width, line_height, label_x, division_y,
                                     national ? u"" : d.term_division + u":", align_right);
-  bt[division_value] = small_button(0, national ? no_face : value_grey, line_width, line_height, value_x, 260,
+  bt[division_value] = small_button(0, national ? no_face : value_grey, line_width, line_height, value_x, division_y,
                                     national ? u"" : Str(team.division), align_left);
 }
 
@@ -213,7 +217,6 @@ struct details_editor {
   int held_row = 0;
   text_entry entry;
 
-  int position(int row) const { return tactics_list[std::size_t(team.tactics)][std::size_t(row)] - 1; }
   t_kit& edited_kit() const { return *team.kits->value_at(team.kit_index); }
 
   void reload_template() { kit_template = load_kit_template(team); }
@@ -238,25 +241,10 @@ struct details_editor {
   }
 
   void row(int r) {
-    if (held_row == 0) {
-      held_row = r;
-      return;
-    }
-    if (held_row != r) {
-      swap_elements(*team.players, position(held_row), position(r));
-      menu->modified = 1;
-    }
-    held_row = 0;
+    if (pick_or_exchange(team, held_row, r)) menu->modified = 1;
   }
 
-  void retype(int button, int limit, std::u16string& field) {
-    if (!entry.open) {
-      open_text_entry(entry, button, limit);
-      return;
-    }
-    field = close_text_entry(entry);
-    menu->modified = 1;
-  }
+  void retype(int button, int limit, std::u16string& field) { text_field_fire(entry, button, limit, field); }
 
   void change_colour(int t_kit::*colour, int step) {
     t_kit& kit = edited_kit();

@@ -35,27 +35,6 @@ constexpr char16_t background_file[] = u"menu11.jpg";
 constexpr char16_t team_file_extension[] = u".zvt";
 constexpr char16_t copy_extension[] = u".zv0";
 
-std::u16string title_caption() {
-  if (menu->area == area_national_teams) {
-    return dictionary->term_national_teams + u" - " + nations[static_cast<std::size_t>(ext2index(menu->team_file))];
-  }
-  return division_caption(menu->division);
-}
-
-std::vector<team_header> teams_of_division() {
-  std::vector<team_header> listed;
-  for (team_header& header : scan_team_headers(menu->team_file)) {
-    if (header.division == menu->division) listed.push_back(std::move(header));
-  }
-  if (static_cast<int>(listed.size()) + other_buttons > most_buttons) {
-    RuntimeError("Too many teams to list in file: team_" + platform::to_latin1(menu->team_file) + ".zvt");
-  }
-  // Names ascend through the places; teams of one name keep their file order.
-  std::stable_sort(listed.begin(), listed.end(),
-                   [](const team_header& a, const team_header& b) { return text_order(a.name, b.name) < 0; });
-  return listed;
-}
-
 // The lines of a text file as the line reader gives them; none when it
 // cannot be opened.
 std::vector<std::u16string> lines_of(const std::u16string& path) {
@@ -95,48 +74,25 @@ void choose_team(int number) {
   set_menu(menu_edit_players_number);
 }
 
-void leave_by_back() {
-  if (menu->area == area_custom_teams) {
-    set_menu(menu_main_number);
-  } else if (menu->area == area_national_teams) {
-    set_menu(menu_nationals_confederation_number);
-  } else {
-    set_menu(menu_divisions_number);
-  }
-}
-
 }  // namespace
 
 void menu_select_team_to_edit() {
-  const std::vector<team_header> listed = teams_of_division();
+  const std::vector<team_header> listed = division_teams(other_buttons);
   const int n = static_cast<int>(listed.size());
   const int back_button = first_team_button + n;
   btc = n + other_buttons;
 
   team_frame frame;
   frame.background = load_menu_background(background_file);
-  bt[1] = make_mode_title(game_mode_team_editing, title_caption());
-  for (int k = 1; k <= n; ++k) {
-    const team_header& header = listed[static_cast<std::size_t>(k - 1)];
-    const list_place at = list_item_place(team_layout, n, k);
-    auto b = std::make_shared<t_button>();
-    b->caption_text = header.name;
-    b->active = 1;
-    b->item_number = header.number;
-    paint(*b, state_colours(control_none));
-    b->width = team_layout.width;
-    b->height = team_layout.height;
-    b->x = at.x;
-    b->y = at.y;
-    bt[static_cast<std::size_t>(first_team_button + k - 1)] = b;
-  }
+  bt[1] = make_mode_title(game_mode_team_editing, source_title());
+  make_team_buttons(listed, first_team_button, team_layout);
   bt[static_cast<std::size_t>(back_button)] =
       make_button(1, back_colours, back_width, bottom_button_height, back_x, bottom_row_y, dictionary->term_back);
   frame.selection = middle_column_first(first_team_button, n);
 
   frame.act = [back_button](int& selection) {
     if (selection == back_button) {
-      leave_by_back();
+      leave_team_list_by_back();
       return frame_action::leave;
     }
     if (selection < first_team_button) return frame_action::stay;

@@ -87,6 +87,15 @@ void text_entry_pass(text_entry& entry, int field_button, typed_case convert) {
   }
 }
 
+void text_field_fire(text_entry& entry, int field_button, int limit, std::u16string& field) {
+  if (!entry.open) {
+    open_text_entry(entry, field_button, limit);
+    return;
+  }
+  field = close_text_entry(entry);
+  menu->modified = 1;
+}
+
 std::u16string close_text_entry(text_entry& entry) {
   entry.open = false;
   return entry.text;

@@ -34,6 +34,10 @@ void open_text_entry(text_entry& entry, int field_button, int limit);
 // field confirms, a click elsewhere cancels. Confirming sets the fire that
 // makes the field's handler act in this very pass.
 void text_entry_pass(text_entry& entry, int field_button, typed_case convert);
+// A fire on a text field: opens the entry, or, when the entry is open (it
+// was confirmed), closes it and stores the text into the field exactly as
+// typed, which counts as a change of the team.
+void text_field_fire(text_entry& entry, int field_button, int limit, std::u16string& field);
 // The handler's side of a confirmed entry: closes it and gives the text to
 // store, exactly as typed. Storing it counts as a change of the team.
 std::u16string close_text_entry(text_entry& entry);
