@@ -135,6 +135,15 @@ TEST_F(SquadEditor, GoalkeepersOfferThePriceAndOutfieldPlayersTheirSkills) {
   EXPECT_EQ(bt[squad_cell(col_nationality, 2)]->caption_text, u"(" + on_row(2)->nationality + u")");
 }
 
+TEST_F(SquadEditor, ANationalTeamShowsNoNationalityYetSteppingChangesIt) {
+  team[0] = make_team(u"ITALIA", 18, 1, u"UEF", control_computer, no_device, 0);
+  on_row(2)->nationality = flags_table[10];
+  plan({click(squad_cell(col_nationality, 2)), click(squad_back)});
+  EXPECT_EQ(run_squad_editor(), "");
+  EXPECT_EQ(bt[squad_cell(col_nationality, 2)]->caption_text, u"");
+  EXPECT_EQ(on_row(2)->nationality, flags_table[11]);
+}
+
 TEST_F(SquadEditor, APickedFaceIsCopiedAndExchangedWithTheNext) {
   const std::shared_ptr<t_player> a = on_row(2);
   const std::shared_ptr<t_player> b = on_row(5);
