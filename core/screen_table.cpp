@@ -1,3 +1,4 @@
+#include "core/globals.h"
 #include "core/main_loop.h"
 #include "menus/menu_competition_info.h"
 #include "menus/menu_competition_warning.h"
@@ -13,6 +14,7 @@
 #include "menus/menu_replay_match.h"
 #include "teams/faces.h"
 #include "teams/team_choice.h"
+#include "teams/team_editors.h"
 #include "teams/team_sheet.h"
 
 // The screens of the front end and team management by menu number, the team
@@ -32,7 +34,10 @@ void register_game_screens() {
   register_screen(12, menu_clubs_division);
   register_screen(15, menu_nationals_confederation);
   register_screen(20, menu_select_teams);
+  register_screen(21, menu_select_team_to_edit);
   register_screen(25, menu_view_selected_teams);
+  register_screen(35, [] { menu_edit_players(*team[0]); });
+  register_screen(36, [] { menu_edit_team(*team[0]); });
   register_screen(40, menu_match_presentation);
   register_screen(41, menu_replay_match);
   register_screen(50, menu_design_diy_league);

@@ -28,6 +28,9 @@ void generate_presentation_images(const path& game_dir);
 void generate_faces(const path& game_dir);
 // The team sheet's tile, board, pieces, digits, stars and device icons.
 void generate_team_sheet_images(const path& game_dir);
+// The team editors' tiles images/tile2.png, tile4.png and the skill gauge
+// cells images/skill.png.
+void generate_editor_images(const path& game_dir);
 // The nationality flag sheet images/flags_t.png, in flags-table order.
 void generate_flag_sheet(const path& game_dir);
 // The team sheets' small flags images/flags/small/<code>.png.

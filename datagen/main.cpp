@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     datagen::generate_presentation_images(game_dir);
     datagen::generate_faces(game_dir);
     datagen::generate_team_sheet_images(game_dir);
+    datagen::generate_editor_images(game_dir);
     datagen::generate_flag_sheet(game_dir);
     datagen::generate_small_flags(game_dir);
   } catch (const std::exception& e) {

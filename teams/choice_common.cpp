@@ -1,5 +1,6 @@
 #include "teams/choice_common.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/globals.h"
@@ -12,6 +13,7 @@
 #include "menus/menu_globals.h"
 #include "menus/menu_pass.h"
 #include "menus/menu_state.h"
+#include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "teams/team_choice.h"
 
@@ -88,6 +90,52 @@ std::u16string division_caption(int division) {
   if (division == premier_division) return premier_caption;
   if (division == 0) return no_league_caption;
   return lower_division_caption + Str(division - 1);
+}
+
+std::u16string source_title() {
+  if (menu->area == area_national_teams) {
+    return dictionary->term_national_teams + u" - " + nations[static_cast<std::size_t>(ext2index(menu->team_file))];
+  }
+  return division_caption(menu->division);
+}
+
+std::vector<team_header> division_teams(int other_buttons) {
+  std::vector<team_header> listed;
+  for (team_header& header : scan_team_headers(menu->team_file)) {
+    if (header.division == menu->division) listed.push_back(std::move(header));
+  }
+  if (static_cast<int>(listed.size()) + other_buttons > most_buttons) {
+    RuntimeError("Too many teams to list in file: team_" + platform::to_latin1(menu->team_file) + ".zvt");
+  }
+  // Places stay with the buttons; the names move through them in text order.
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const team_header& a, const team_header& b) { return text_order(a.name, b.name) < 0; });
+  return listed;
+}
+
+void make_team_buttons(const std::vector<team_header>& listed, int first_button, const list_layout& layout) {
+  const int n = static_cast<int>(listed.size());
+  for (int k = 1; k <= n; ++k) {
+    const team_header& header = listed[static_cast<std::size_t>(k - 1)];
+    const list_place at = list_item_place(layout, n, k);
+    button_ptr b = make_button(1, state_colours(control_none), layout.width, layout.height, at.x, at.y, header.name);
+    b->item_number = header.number;
+    bt[static_cast<std::size_t>(first_button + k - 1)] = b;
+  }
+}
+
+void leave_team_list_by_back() {
+  if (menu->area == area_custom_teams) {
+    if (menu->game_mode == game_mode_competition) {
+      team_list.reset();
+      league.reset();
+    }
+    set_menu(menu_main_number);
+  } else if (menu->area == area_national_teams) {
+    set_menu(menu_nationals_confederation_number);
+  } else {
+    set_menu(menu_divisions_number);
+  }
 }
 
 std::u16string area_name(int area) {

@@ -7,6 +7,7 @@
 
 #include "menus/button.h"
 #include "teams/list_layout.h"
+#include "teams/team_header_scan.h"
 
 inline constexpr button_colours choice_colours = {0x568200, 0x77B400, 0x243E00};
 inline constexpr button_colours absent_colours = {0x6E6E6E, 0x969696, 0x3C3C3C};
@@ -40,6 +41,23 @@ inline constexpr int premier_division = 1;
 
 // "PREMIER DIVISION", "DIVISION " and the number less one, or "NO LEAGUE".
 std::u16string division_caption(int division);
+
+// The title of a team list: the division of menu->division, or for the
+// national teams the confederation of menu->team_file.
+std::u16string source_title();
+// The teams of menu->division in menu->team_file in text order of their
+// names, teams of one name in file order. A division too long for the button
+// table beside other_buttons stops the program.
+std::vector<team_header> division_teams(int other_buttons);
+
+// The buttons of the listed teams from bt[first_button] on, placed by the
+// list layout: each team's name, its number in item_number, the colours of
+// a team not chosen.
+void make_team_buttons(const std::vector<team_header>& listed, int first_button, const list_layout& layout);
+// Back from a team list to the screen that chose its source: the main menu
+// for the custom teams (dropping a competition being designed), the
+// national-team files, or the divisions.
+void leave_team_list_by_back();
 
 // The name of club area 0..5 in the interface language ("" for any other).
 std::u16string area_name(int area);

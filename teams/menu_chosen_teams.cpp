@@ -32,46 +32,10 @@ constexpr button_colours view_colours = {0x9A6C9C, 0xBA99BB, 0x4F294F};
 constexpr int view_width = 360;
 constexpr int view_x = 32;
 
-std::u16string title_caption() {
-  if (menu->area == area_national_teams) {
-    return dictionary->term_national_teams + u" - " + nations[static_cast<std::size_t>(ext2index(menu->team_file))];
-  }
-  return division_caption(menu->division);
-}
-
-std::vector<team_header> teams_of_division() {
-  std::vector<team_header> listed;
-  for (team_header& header : scan_team_headers(menu->team_file)) {
-    if (header.division == menu->division) listed.push_back(std::move(header));
-  }
-  if (static_cast<int>(listed.size()) + other_buttons > most_buttons) {
-    RuntimeError("Too many teams to list in file: team_" + platform::to_latin1(menu->team_file) + ".zvt");
-  }
-  // Places stay with the buttons; the names move through them in text order,
-  // teams of one name keeping their order in the file.
-  std::stable_sort(listed.begin(), listed.end(),
-                   [](const team_header& a, const team_header& b) { return text_order(a.name, b.name) < 0; });
-  return listed;
-}
-
-void leave_by_back() {
-  if (menu->area == area_custom_teams) {
-    if (menu->game_mode == game_mode_competition) {
-      team_list.reset();
-      league.reset();
-    }
-    set_menu(menu_main_number);
-  } else if (menu->area == area_national_teams) {
-    set_menu(menu_nationals_confederation_number);
-  } else {
-    set_menu(menu_divisions_number);
-  }
-}
-
 }  // namespace
 
 void menu_select_teams() {
-  const std::vector<team_header> listed = teams_of_division();
+  const std::vector<team_header> listed = division_teams(other_buttons);
   const int n = static_cast<int>(listed.size());
   const int view_button = first_team_button + n;
   const int back_button = view_button + 1;
@@ -81,16 +45,9 @@ void menu_select_teams() {
   team_frame frame;
   frame.background = load_mode_background(menu->game_mode);
   frame.music = frame_music::fade_in;
-  bt[1] = make_mode_title(menu->game_mode, title_caption());
+  bt[1] = make_mode_title(menu->game_mode, source_title());
   make_state_legend();
-  for (int k = 1; k <= n; ++k) {
-    const team_header& header = listed[static_cast<std::size_t>(k - 1)];
-    const list_place at = list_item_place(team_layout, n, k);
-    button_ptr b = make_button(1, state_colours(control_none), team_layout.width, team_layout.height, at.x, at.y,
-                               header.name);
-    b->item_number = header.number;
-    bt[first_team_button + k - 1] = b;
-  }
+  make_team_buttons(listed, first_team_button, team_layout);
   bt[view_button] = make_button(1, no_colours, view_width, bottom_button_height, view_x, bottom_row_y, u"");
   bt[back_button] = make_button(1, back_colours, back_width, bottom_button_height, back_x, bottom_row_y,
                                 dictionary->term_back);
@@ -120,7 +77,7 @@ void menu_select_teams() {
       return frame_action::leave;
     }
     if (selection == back_button) {
-      leave_by_back();
+      leave_team_list_by_back();
       return frame_action::leave;
     }
     if (!chosen_teams_complete()) return frame_action::stay;

@@ -8,6 +8,7 @@
 #include "core/team_table.h"
 #include "core/toolkit/glyph_text.h"
 #include "core/toolkit/image_helpers.h"
+#include "core/toolkit/list_helpers.h"
 #include "menus/button_draw.h"
 #include "menus/menu_globals.h"
 #include "menus/menu_state.h"
@@ -90,6 +91,20 @@ const roster_columns& columns_for(const t_team& team) {
 std::shared_ptr<t_player> row_player(const t_team& team, int row) {
   if (!team.players || row < 1 || row > roster_row_count) return nullptr;
   return team.players->value_at(tactics_list[std::size_t(team.tactics)][std::size_t(row)] - 1);
+}
+
+bool pick_or_exchange(t_team& team, int& picked, int row) {
+  if (picked == 0) {
+    picked = row;
+    return false;
+  }
+  const bool exchange = picked != row;
+  if (exchange) {
+    const auto& map = tactics_list[std::size_t(team.tactics)];
+    swap_elements(*team.players, map[std::size_t(picked)] - 1, map[std::size_t(row)] - 1);
+  }
+  picked = 0;
+  return exchange;
 }
 
 std::u16string shirt_number_text(int number) {

@@ -46,6 +46,11 @@ const roster_columns& columns_for(const t_team& team);
 // The player shown on row 1..player_count: rows 1..11 through the row map of
 // the team's tactic, later rows in list order.
 std::shared_ptr<t_player> row_player(const t_team& team, int row);
+// One fire on row r where rows are picked and exchanged: picks it when none
+// is picked, drops it when it is the picked one, else exchanges the players
+// the two rows show under the team's tactic and drops the pick. True when
+// players changed places.
+bool pick_or_exchange(t_team& team, int& picked, int row);
 // The shirt number as a row shows it: the tens digit only when above 0.
 std::u16string shirt_number_text(int number);
 // Name, a blank only between two non-empty parts, surname.

@@ -52,19 +52,25 @@ constexpr std::array<board_column, column_count> columns = {{
 enum class layout { own, opponent };
 
 struct board_geometry {
+  int left;  // the board picture's top-left corner
+  int top;
   int width;
   int height;
   double cx;
 
   int at(const board_column& c, int offset) const {
     switch (c.from) {
-      case edge::left: return board_x + offset;
+      case edge::left: return left + offset;
       case edge::centre: return trunc_int(cx + offset);
-      case edge::right: return board_x + width + offset;
+      case edge::right: return left + width + offset;
     }
-    return board_x;
+    return left;
   }
 };
+
+board_geometry geometry_at(const TImage& board, int x, int y) {
+  return {x, y, ImageWidth(board), ImageHeight(board), x + ImageWidth(board) / 2.0};
+}
 
 // In the own layout the team is mirrored (x 2 at the left edge); in the
 // opponent layout it is turned half round (x -2 at the left edge).
@@ -73,12 +79,12 @@ const board_column& column_of(layout side, int x) {
 }
 
 int name_row(const board_geometry& g, layout side, int depth) {
-  return side == layout::own ? board_y + g.height - own_name_base - depth_pitch * depth
+  return side == layout::own ? g.top + g.height - own_name_base - depth_pitch * depth
                              : opponent_row_top + depth_pitch * depth;
 }
 
 int piece_row(const board_geometry& g, layout side, int depth) {
-  return side == layout::own ? board_y + g.height - own_piece_base - depth_pitch * depth
+  return side == layout::own ? g.top + g.height - own_piece_base - depth_pitch * depth
                              : opponent_row_top + depth_pitch * depth;
 }
 
@@ -145,7 +151,7 @@ std::u16string board_label(const t_player& player) {
 
 int draw_board_(int opponent_view, int board_mode, const TImage& board, const TImage& pieces, const TImage& numbers,
                 const t_team& team, const t_team* opponent) {
-  const board_geometry g{ImageWidth(board), ImageHeight(board), board_x + ImageWidth(board) / 2.0};
+  const board_geometry g = geometry_at(board, board_x, board_y);
   draw_image(board, board_x, board_y);
   if (board_mode == 0 || opponent_view == 1) {
     if (opponent_view == 1) {
@@ -157,5 +163,11 @@ int draw_board_(int opponent_view, int board_mode, const TImage& board, const TI
   }
   draw_pieces(g, pieces, numbers, team, layout::own);
   if (opponent) draw_pieces(g, pieces, numbers, *opponent, layout::opponent);
+  return 0;
+}
+
+int draw_board_names(const TImage& board, int x, int y, const t_team& team) {
+  draw_image(board, x, y);
+  draw_names(geometry_at(board, x, y), team, layout::own);
   return 0;
 }

@@ -48,3 +48,7 @@ std::u16string board_label(const t_player& player);
 // the opponent view nor piece mode asks for it. Returns 0.
 int draw_board_(int opponent_view, int board_mode, const TImage& board, const TImage& pieces, const TImage& numbers,
                 const t_team& team, const t_team* opponent);
+// The board picture with its top-left corner at (x, y) and the team's
+// eleven by name in the own layout, as the team details editor shows it.
+// Returns 0.
+int draw_board_names(const TImage& board, int x, int y, const t_team& team);

@@ -286,18 +286,6 @@ struct sheet {
     draw_players(side, im.yellow_font, im.nationality_flags, im.stars);
   }
 
-  void exchange_or_pick(int r) {
-    if (picked == 0) {
-      picked = r;
-      return;
-    }
-    if (picked != r) {
-      const auto& map = tactics_list[std::size_t(team.tactics)];
-      swap_elements(*team.players, map[std::size_t(picked)] - 1, map[std::size_t(r)] - 1);
-    }
-    picked = 0;
-  }
-
   // The next device, unless the fire of a device is held on the button:
   // then that device.
   void change_device() {
@@ -312,7 +300,7 @@ struct sheet {
 
   frame_action act(int selection) {
     if (selection >= 1 && selection <= row_count) {
-      exchange_or_pick(selection);
+      pick_or_exchange(team, picked, selection);
     } else if (selection >= first_tactic_button && selection <= last_tactic_button) {
       team.tactics = selection - first_tactic_button;
     } else if (selection == board_toggle_button) {
