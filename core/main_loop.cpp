@@ -94,28 +94,6 @@ void make_faces(const t_team& side) {
   for (const auto& member : *side.players) g_create_face(*member);
 }
 
-// The team's players into player[side][1..] and its kits into kit[side][0..]
-// in list order; the slots past the squad and the kits are cleared, so the
-// match never meets a player or kit of an earlier team.
-void hand_over(int side, const t_team& from) {
-  int slot = 1;
-  if (from.players) {
-    for (const auto& member : *from.players) {
-      if (slot >= player_slots) break;
-      player[side][slot++] = member;
-    }
-  }
-  for (; slot < player_slots; ++slot) player[side][slot].reset();
-  int k = 0;
-  if (from.kits) {
-    for (const auto& one : *from.kits) {
-      if (k >= kit_slots) break;
-      kit[side][k++] = one;
-    }
-  }
-  for (; k < kit_slots; ++k) kit[side][k].reset();
-}
-
 void run_prematch_step() {
   if (!g_create_face || !g_menu_team) invalid_menu();
   t_team& first = *team[0];
@@ -176,6 +154,25 @@ void run_screen(int number) {
 }
 
 }  // namespace
+
+void hand_over(int side, const t_team& from) {
+  int slot = 1;
+  if (from.players) {
+    for (const auto& member : *from.players) {
+      if (slot >= player_slots) break;
+      player[side][slot++] = member;
+    }
+  }
+  for (; slot < player_slots; ++slot) player[side][slot].reset();
+  int k = 0;
+  if (from.kits) {
+    for (const auto& one : *from.kits) {
+      if (k >= kit_slots) break;
+      kit[side][k++] = one;
+    }
+  }
+  for (; k < kit_slots; ++k) kit[side][k].reset();
+}
 
 void register_screen(int number, screen_function run) { g_screens[number] = run; }
 

@@ -29,6 +29,11 @@ void register_match(match_function match);
 void clear_registrations();
 void register_game_screens();
 
+// The team's players into player[side][1..] and its kits into kit[side][0..]
+// in list order; the slots past the squad and the kits are cleared, so the
+// match never meets a player or kit of an earlier team.
+void hand_over(int side, const t_team& from);
+
 // One collection of the memory manager; every screen calls it once a frame.
 int flushmem();
 

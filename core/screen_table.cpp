@@ -1,4 +1,5 @@
 #include "core/main_loop.h"
+#include "match/match.h"
 #include "menus/menu_friendly.h"
 #include "menus/menu_main.h"
 #include "menus/menu_presentation.h"
@@ -24,4 +25,5 @@ void register_game_screens() {
   register_screen(40, menu_match_presentation);
   register_screen(41, menu_replay_match);
   register_team_sheet(create_face, menu_team);
+  register_match([] { match(); });
 }
