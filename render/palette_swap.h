@@ -1,6 +1,7 @@
 #pragma once
 // The pitch palette files and the swap of a PNG's palette held in a bank.
 #include <string>
+
 #include "platform/core/bank.h"
 #include "platform/core/stream.h"
 

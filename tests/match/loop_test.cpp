@@ -236,6 +236,41 @@ TEST_F(Loop, TheNearMissSoundPlaysOncePerVisitToTheGoalMouth) {
   EXPECT_EQ(missgoal_plays(), 3) << "without sound the latch still sets";
 }
 
+// The chant channel is the ninth the match allocates.
+std::vector<headless::AudioEvent> chant_events() {
+  constexpr int chant_channel = 9;
+  std::vector<headless::AudioEvent> events;
+  for (const auto& e : headless::audio_log()) {
+    if (e.channel == chant_channel) events.push_back(e);
+  }
+  return events;
+}
+
+TEST_F(Loop, TheCrowdChantsInTheFirstTwoSecondsOfEverySixteen) {
+  start_match();  // the runner starts the clock at a multiple of 16 s
+  ASSERT_LT(MilliSecs() % 16000, 2000);
+  settings->chants = 0;
+  headless::clear_audio_log();
+  open_play_pass();
+  const auto silent = chant_events();
+  ASSERT_EQ(silent.size(), 2u) << "with chants off the sample still starts";
+  EXPECT_EQ(silent[0].kind, headless::AudioEvent::Volume);
+  EXPECT_EQ(silent[0].volume, 0.0f);
+  EXPECT_EQ(silent[1].kind, headless::AudioEvent::Play);
+
+  settings->chants = 1;
+  settings->audio = 0;
+  headless::clear_audio_log();
+  open_play_pass();
+  EXPECT_TRUE(chant_events().empty()) << "no sound without audio";
+
+  settings->audio = 1;
+  platform::advance_clock(2000 - MilliSecs() % 16000);
+  headless::clear_audio_log();
+  open_play_pass();
+  EXPECT_TRUE(chant_events().empty()) << "outside the window";
+}
+
 struct time_case {
   int half;
   int clock;

@@ -132,6 +132,14 @@ TEST_F(Camera, FollowingLooksAheadAlongTheBallAndCarriesInertia) {
   cameray(camera_follow, 1, 0);
   EXPECT_EQ(camera->look_ahead_y, 0) << "a ball along +x resets the vertical look-ahead";
 
+  // Along -x the look-ahead is negative and the inertia eases that way.
+  ball->direction = 180.0f;
+  camera->vx = 0.0f;
+  camerax(camera_follow, 1, 0, 0);
+  EXPECT_EQ(camera->look_ahead_x, -51);
+  EXPECT_EQ(camera->vx, float(-double(1.0f / 120.0f) * 0.5));
+  ball->direction = 0.0f;
+
   // Faster than the ball: the velocity decays by 119/120.
   camera->vx = 2.0f;
   camerax(camera_follow, 1, 0, 0);
