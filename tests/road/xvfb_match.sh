@@ -64,6 +64,24 @@ click() {
   sleep "${3:-0.6}"
 }
 
+# Takes photographs under the name until the pixel's strongest channel is
+# the one named, for at most ten seconds (a loaded machine draws late).
+shot_until() {
+  tries=0
+  while :; do
+    shot "$1"
+    set -- "$1" "$2" "$3" "$4" "$5" $(rgb_at "$2" "$3")
+    case $4 in
+      r) ok=$(($6 > $7 + 25 && $6 > $8 + 25)) ;;
+      g) ok=$(($7 > $6 + 25 && $7 > $8 + 25)) ;;
+    esac
+    [ "$ok" -eq 1 ] && return
+    tries=$((tries + 1))
+    [ "$tries" -lt 20 ] || fail "$5: pixel ($2, $3) is $6 $7 $8"
+    sleep 0.5
+  done
+}
+
 # The window of the program as it stands (the match opens one of its own).
 focus_window() {
   wid=$(timeout 20 xdotool search --sync --name '^zarvo_soccer$' | tail -n 1)
@@ -96,15 +114,16 @@ expect_channel 472 284 r "presentation, Play"
 click 472 284 1.5
 
 # The 800 x 600 match window, centred on the 1024 x 768 screen.
-shot 00_match
-expect_channel 512 384 g "the match, the pitch"
+shot_until 00_match 512 384 g "the match, the pitch"
 expect_channel 120 90 g "the match, near its top-left corner"
+expect_channel 512 372 g "the match, where the replay choice will show Play"
 focus_window
-xdotool key Escape || fail "xdotool key failed"
-sleep 1.5
+# Held for several of the match's 40 Hz ticks: the match tests the key's state.
+xdotool keydown Escape || fail "xdotool keydown failed"
+sleep 0.3
+xdotool keyup Escape
 
-shot 41_replay_choice
-expect_channel 512 372 r "replay choice, Play"
+shot_until 41_replay_choice 512 372 r "replay choice, Play"
 
 # Alt must still be held when the screen's pass looks at the F1 hit.
 focus_window
