@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "core/main_loop.h"
+#include "match/match.h"
 #include "menus/menu_competition_info.h"
 #include "menus/menu_competition_warning.h"
 #include "menus/menu_control.h"
@@ -45,4 +46,5 @@ void register_game_screens() {
   register_screen(55, menu_competition_info);
   register_screen(58, menu_competition_warning);
   register_team_sheet(create_face, menu_team);
+  register_match([] { match(); });
 }

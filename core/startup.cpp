@@ -13,6 +13,7 @@
 #include "core/settings_file.h"
 #include "core/team_table.h"
 #include "core/toolkit/loaders.h"
+#include "match/match_globals.h"
 #include "menus/menu_globals.h"
 #include "menus/menu_pass.h"
 #include "menus/menu_state.h"
@@ -23,6 +24,7 @@
 #include "platform/gfx/audio.h"
 #include "platform/gfx/display.h"
 #include "platform/gfx/input.h"
+#include "render/render_globals.h"
 
 namespace {
 
@@ -109,11 +111,11 @@ struct run_guard {
 
 }  // namespace
 
-void start_game() {
-  const run_guard guard;
-  if (!guard.entered) return;
+void prepare_game_state() {
   init_menu_module();
   debug = 0;
+  reset_match_engine();
+  reset_match_presentation();
   create_match_arrays();
   joysticks = std::min(JoyCount(), most_joysticks);
   SeedRnd(MilliSecs());
@@ -132,6 +134,12 @@ void start_game() {
   menu->previous = 0;
   settings->audio = 1;
   settings->chants = 1;
+}
+
+void start_game() {
+  const run_guard guard;
+  if (!guard.entered) return;
+  prepare_game_state();
   start_menu_music();
   open_first_menu_display();
   register_game_screens();

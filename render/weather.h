@@ -1,0 +1,4 @@
+#pragma once
+// Rain, snow and fog over the match frame; wind draws nothing here.
+
+void draw_weather();
