@@ -14,6 +14,8 @@ void generate_keycodes(const path& game_dir);
 void generate_tactics(const path& game_dir);
 void generate_calendars(const path& game_dir);
 void generate_music(const path& game_dir);
+// The match sounds sfx/*.ogg and the commentary sfx/commentary/*.ogg.
+void generate_match_sounds(const path& game_dir);
 // Team tables, flags table, flag designs and team files.
 void generate_team_data(const path& game_dir);
 // The full-screen menu backgrounds images/menu*.jpg.

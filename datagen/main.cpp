@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     datagen::generate_tactics(game_dir);
     datagen::generate_calendars(game_dir);
     datagen::generate_music(game_dir);
+    datagen::generate_match_sounds(game_dir);
     datagen::generate_team_data(game_dir);
     datagen::generate_menu_backgrounds(game_dir);
     datagen::generate_kits(game_dir);

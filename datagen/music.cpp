@@ -14,6 +14,7 @@
 
 #include "datagen/generators.h"
 #include "datagen/music_score.h"
+#include "datagen/oscillators.h"
 #include "datagen/writers.h"
 
 namespace datagen {
@@ -71,21 +72,6 @@ struct Envelope {
   }
   double length(double gate) const { return gate + release; }
 };
-
-// Band-limited step correction for saw and pulse oscillators.
-double poly_blep(double phase, double inc) {
-  if (phase < inc) {
-    double t = phase / inc;
-    return t + t - t * t - 1.0;
-  }
-  if (phase > 1.0 - inc) {
-    double t = (phase - 1.0) / inc;
-    return t * t + t + t + 1.0;
-  }
-  return 0.0;
-}
-
-double saw(double phase, double inc) { return 2.0 * phase - 1.0 - poly_blep(phase, inc); }
 
 double pulse(double phase, double inc, double width) {
   double shifted = phase + (1.0 - width);

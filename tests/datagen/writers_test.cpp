@@ -67,7 +67,8 @@ TEST_F(Scratch, TwoRunsWriteIdenticalFiles) {
   const auto two = all_files(root_ / "two");
   for (const char* expected :
        {"images/ucode_10.png", "images/ucode_14.txt", "images/arrow.png", "language/language.1",
-        "keycodes/keycodes.0", "data/tactics/utn f.tac", "data/calendars/calendars.bin", "music/menu.ogg"}) {
+        "keycodes/keycodes.0", "data/tactics/utn f.tac", "data/calendars/calendars.bin", "music/menu.ogg",
+        "sfx/crowd.ogg", "sfx/commentary/306.ogg"}) {
     EXPECT_TRUE(one.count(expected)) << expected;
   }
   ASSERT_EQ(one.size(), two.size());

@@ -1,0 +1,164 @@
+// The commentator: one voice, excited, over a stretch of the crowd bed. The
+// voice is compressed and cleared of rumble so that it stands well above
+// the crowd (and above the goal roar it plays with).
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "datagen/sounds_match.h"
+#include "datagen/sounds_speech.h"
+
+namespace datagen::sound {
+
+namespace {
+
+constexpr Speaker commentator{"en-gb+m3", 178, 62};
+
+constexpr double lead_in = 0.25;     // seconds of crowd before the voice
+constexpr double tail = 0.45;        // and after it
+constexpr double bed_below_db = 17;  // crowd RMS under the voice's RMS
+// Every line as loud as the others (its loudest half second), short of
+// the peak ceiling.
+constexpr double line_loudness_db = -11.5;
+constexpr double line_peak_db = -1.5;
+constexpr double loudness_window = 0.5;  // seconds
+constexpr double silence_level = 0.01;
+constexpr double bed_stride = 2.35;  // seconds between the beds of successive lines
+
+double peak_of(const std::vector<double>& v) {
+  double p = 0.0;
+  for (double x : v) {
+    p = std::max(p, std::abs(x));
+  }
+  return p;
+}
+
+// Evens out the voice as a broadcast chain does, so that quiet syllables
+// carry too: a gain computer on a fast peak follower, 4:1 above the
+// threshold.
+void compress(std::vector<double>& voice) {
+  constexpr double threshold = 0.06, ratio = 4.0;
+  const double attack = 1.0 - std::exp(-1.0 / (0.002 * rate));
+  const double release = 1.0 - std::exp(-1.0 / (0.06 * rate));
+  double follower = 0.0;
+  for (double& v : voice) {
+    const double level = std::abs(v);
+    follower += (level > follower ? attack : release) * (level - follower);
+    if (follower > threshold) {
+      v *= std::pow(follower / threshold, 1.0 / ratio - 1.0);
+    }
+  }
+}
+
+// A broadcast chain's phase rotator: all-pass sections smear the sharp
+// glottal pulses over time, so the same loudness needs lower peaks.
+void rotate_phase(std::vector<double>& voice) {
+  for (double hz : {180.0, 260.0, 380.0, 560.0}) {
+    const double t = std::tan(std::numbers::pi * hz / rate);
+    const double c = (t - 1.0) / (t + 1.0);
+    double x1 = 0.0, y1 = 0.0;
+    for (double& v : voice) {
+      const double y = c * v + x1 - c * y1;
+      x1 = v;
+      y1 = y;
+      v = y;
+    }
+  }
+}
+
+// Rounds off what peaks remain, as a hot microphone does.
+void soft_limit(std::vector<double>& voice) {
+  constexpr double drive = 1.8;
+  const double top = peak_of(voice);
+  for (double& v : voice) {
+    v = std::tanh(drive * v / top) / std::tanh(drive);
+  }
+}
+
+double rms_of(const std::vector<double>& v) {
+  double sum = 0.0;
+  for (double x : v) {
+    sum += x * x;
+  }
+  return v.empty() ? 0.0 : std::sqrt(sum / double(v.size()));
+}
+
+// The call is raised and a little slower, as a commentator's voice jumps
+// on the moment.
+std::string ssml(const Commentary& line) {
+  return std::string(line.before) + "<prosody pitch=\"+40%\" rate=\"70%\">" + line.call + "</prosody>" + line.after;
+}
+
+}  // namespace
+
+// The voice at the mix rate, with espeak-ng's trailing silence cut off.
+std::vector<double> commentary_voice(const Commentary& line) {
+  std::vector<double> voice = upsample(speak(commentator, ssml(line)), false);
+  size_t end = voice.size();
+  while (end > 0 && std::abs(voice[end - 1]) < silence_level) {
+    --end;
+  }
+  voice.resize(std::min(voice.size(), end + size_t(frames_of(0.05))));
+  Biquad rumble_cut = Biquad::high_pass(140.0);
+  run_filter(voice, false, [&](double x) { return rumble_cut.run(x); });
+  rotate_phase(voice);
+  const double top = peak_of(voice);
+  for (double& v : voice) {
+    v /= top;
+  }
+  compress(voice);
+  soft_limit(voice);
+  return voice;
+}
+
+const std::vector<Commentary> commentary_lines{
+    {"101.ogg", "", "Goal!", " What a finish!"},
+    {"102.ogg", "", "It's in!", " A wonderful goal!"},
+    {"103.ogg", "", "Goal!", " The keeper had no chance!"},
+    {"104.ogg", "", "He scores!", " What a strike that was!"},
+    {"105.ogg", "", "Yes!", " Right into the back of the net!"},
+    {"106.ogg", "", "Goal!", " Listen to this crowd!"},
+    {"201.ogg", "", "Oh no!", " An own goal!"},
+    {"202.ogg", "", "Into his own net!", " What a disaster!"},
+    {"203.ogg", "", "Own goal!", " He will want to forget that one."},
+    {"204.ogg", "", "Oh dear!", " He has put it past his own keeper!"},
+    {"205.ogg", "", "What a blunder!", " It's an own goal!"},
+    {"206.ogg", "", "Unlucky!", " It flies in off the defender!"},
+    {"301.ogg", "", "Corner!", " Well defended."},
+    {"302.ogg", "It's gone out for a ", "corner.", ""},
+    {"303.ogg", "", "A corner!", " Can they make it count?"},
+    {"304.ogg", "The defender puts it behind. ", "Corner!", ""},
+    {"305.ogg", "", "Corner kick!", " Everyone up into the box!"},
+    {"306.ogg", "", "Another corner!", " The pressure is building!"},
+};
+
+Track commentary_sound(const std::vector<double>& voice, const Track& crowd, int index) {
+  const long start = frames_of(lead_in);
+  Track t(start + long(voice.size()) + frames_of(tail), false);
+  // Each line takes its bed from another stretch of the crowd loop.
+  const long from = frames_of(bed_stride * index);
+  std::vector<double> bed(size_t(t.frames()));
+  for (long i = 0; i < t.frames(); ++i) {
+    const long k = crowd.place(from + i);
+    bed[size_t(i)] = 0.5 * (crowd.left[size_t(k)] + crowd.right[size_t(k)]);
+  }
+  const double bed_gain = rms_of(voice) * from_db(-bed_below_db) / rms_of(bed);
+  for (long i = 0; i < t.frames(); ++i) {
+    const double v = bed[size_t(i)] * bed_gain;
+    t.add(i, v, v);
+  }
+  fade_ends(t, 0.12, 0.35);
+  for (size_t i = 0; i < voice.size(); ++i) {
+    t.add(start + long(i), voice[i], voice[i]);
+  }
+  double loudest = 0.0;
+  const long window = frames_of(loudness_window);
+  for (long at = 0; at + window <= t.frames(); at += window / 4) {
+    loudest = std::max(loudest, rms_of(std::vector<double>(t.left.begin() + at, t.left.begin() + at + window)));
+  }
+  scale(t, std::min(from_db(line_peak_db) / peak(t), from_db(line_loudness_db) / loudest));
+  return t;
+}
+
+}  // namespace datagen::sound

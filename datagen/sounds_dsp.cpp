@@ -1,0 +1,276 @@
+#include "datagen/sounds_dsp.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace datagen::sound {
+
+namespace {
+
+struct Coefficients {
+  double w, cos_w, alpha;
+  Coefficients(double hz, double q, int at_rate)
+      : w(two_pi * std::clamp(hz, 10.0, 0.45 * at_rate) / at_rate),
+        cos_w(std::cos(w)),
+        alpha(std::sin(w) / (2.0 * q)) {}
+};
+
+Biquad normalised(double b0, double b1, double b2, double a0, double a1, double a2) {
+  Biquad f;
+  f.b0 = b0 / a0;
+  f.b1 = b1 / a0;
+  f.b2 = b2 / a0;
+  f.a1 = a1 / a0;
+  f.a2 = a2 / a0;
+  return f;
+}
+
+// One comb of the reverb: a delay with a damped feedback path.
+struct Comb {
+  std::vector<double> line;
+  size_t at = 0;
+  double store = 0.0;
+  double run(double x, double feedback, double damping) {
+    double y = line[at];
+    store = y * (1.0 - damping) + store * damping;
+    line[at] = x + store * feedback;
+    at = (at + 1) % line.size();
+    return y;
+  }
+};
+
+struct AllPass {
+  std::vector<double> line;
+  size_t at = 0;
+  double run(double x) {
+    double delayed = line[at];
+    line[at] = x + delayed * 0.5;
+    at = (at + 1) % line.size();
+    return delayed - x;
+  }
+};
+
+// Delay lengths in frames for a small hall, stretched for the stadium; the
+// right side is a little longer so the tail spreads across the field.
+constexpr std::array<int, 8> comb_frames{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array<int, 4> allpass_frames{556, 441, 341, 225};
+constexpr double room_stretch = 1.6;
+constexpr int right_offset = 37;
+constexpr double reverb_input_gain = 0.015;
+
+// Half the taps of the interpolation filter for the in-between samples.
+constexpr int interpolation_taps = 16;
+
+// Windowed sinc (Blackman) at the half-way points.
+std::array<double, 2 * interpolation_taps> interpolation_filter() {
+  std::array<double, 2 * interpolation_taps> taps{};
+  for (int j = 0; j < 2 * interpolation_taps; ++j) {
+    const double x = double(j - interpolation_taps) + 0.5;
+    const double w = 0.42 + 0.5 * std::cos(std::numbers::pi * x / interpolation_taps) +
+                     0.08 * std::cos(2.0 * std::numbers::pi * x / interpolation_taps);
+    taps[size_t(j)] = w * std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+  }
+  return taps;
+}
+
+struct ReverbSide {
+  std::vector<Comb> combs;
+  std::vector<AllPass> passes;
+  explicit ReverbSide(int offset) {
+    for (int n : comb_frames) {
+      combs.push_back(Comb{std::vector<double>(size_t(n * room_stretch) + size_t(offset), 0.0)});
+    }
+    for (int n : allpass_frames) {
+      passes.push_back(AllPass{std::vector<double>(size_t(n * room_stretch) + size_t(offset), 0.0)});
+    }
+  }
+  double run(double x, const Room& room) {
+    double sum = 0.0;
+    for (Comb& c : combs) {
+      sum += c.run(x, room.feedback, room.damping);
+    }
+    for (AllPass& a : passes) {
+      sum = a.run(sum);
+    }
+    return sum;
+  }
+};
+
+}  // namespace
+
+Biquad Biquad::low_pass(double hz, double q, int at_rate) {
+  Coefficients c(hz, q, at_rate);
+  return normalised((1 - c.cos_w) / 2, 1 - c.cos_w, (1 - c.cos_w) / 2, 1 + c.alpha, -2 * c.cos_w, 1 - c.alpha);
+}
+
+Biquad Biquad::high_pass(double hz, double q, int at_rate) {
+  Coefficients c(hz, q, at_rate);
+  return normalised((1 + c.cos_w) / 2, -(1 + c.cos_w), (1 + c.cos_w) / 2, 1 + c.alpha, -2 * c.cos_w, 1 - c.alpha);
+}
+
+Biquad Biquad::high_shelf(double hz, double gain_db, int at_rate) {
+  Coefficients c(hz, flat_q, at_rate);
+  const double a = std::pow(10.0, gain_db / 40.0), root = 2.0 * std::sqrt(a) * c.alpha;
+  return normalised(a * ((a + 1) + (a - 1) * c.cos_w + root), -2 * a * ((a - 1) + (a + 1) * c.cos_w),
+                    a * ((a + 1) + (a - 1) * c.cos_w - root), (a + 1) - (a - 1) * c.cos_w + root,
+                    2 * ((a - 1) - (a + 1) * c.cos_w), (a + 1) - (a - 1) * c.cos_w - root);
+}
+
+Biquad Biquad::band_pass(double hz, double q, int at_rate) {
+  Biquad f;
+  f.tune_band_pass(hz, q, at_rate);
+  return f;
+}
+
+void Biquad::tune_band_pass(double hz, double q, int at_rate) {
+  Coefficients c(hz, q, at_rate);
+  const Biquad n = normalised(c.alpha, 0.0, -c.alpha, 1 + c.alpha, -2 * c.cos_w, 1 - c.alpha);
+  b0 = n.b0;
+  b1 = n.b1;
+  b2 = n.b2;
+  a1 = n.a1;
+  a2 = n.a2;
+}
+
+Track::Track(long frame_count, bool looping)
+    : left(size_t(std::max(frame_count, 1L)), 0.0), right(size_t(std::max(frame_count, 1L)), 0.0), loop(looping) {}
+
+long Track::place(long at) const {
+  const long n = frames();
+  if (at >= 0 && at < n) {
+    return at;
+  }
+  return loop ? ((at % n) + n) % n : -1;
+}
+
+Pan::Pan(double pan) {
+  const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0;
+  l = std::cos(angle) * std::numbers::sqrt2;
+  r = std::sin(angle) * std::numbers::sqrt2;
+}
+
+void Track::mix(const Track& other, long at, double gain) {
+  for (long i = 0; i < other.frames(); ++i) {
+    add(at + i, other.left[size_t(i)] * gain, other.right[size_t(i)] * gain);
+  }
+}
+
+std::vector<double> upsample(const std::vector<double>& samples, bool loop) {
+  static const auto taps = interpolation_filter();
+  const long n = long(samples.size());
+  // Padded with what lies beyond each end: silence, or the loop's other end.
+  constexpr long pad = interpolation_taps;
+  std::vector<double> padded(size_t(n + 2 * pad), 0.0);
+  for (long k = -pad; k < n + pad; ++k) {
+    if (k >= 0 && k < n) {
+      padded[size_t(k + pad)] = samples[size_t(k)];
+    } else if (loop) {
+      padded[size_t(k + pad)] = samples[size_t((k % n + n) % n)];
+    }
+  }
+  std::vector<double> out(size_t(2 * n), 0.0);
+  for (long i = 0; i < n; ++i) {
+    out[size_t(2 * i)] = samples[size_t(i)];
+    const double* window = padded.data() + (i + 1);  // samples i+1-pad .. i+pad
+    double between = 0.0;
+    for (size_t j = 0; j < taps.size(); ++j) {
+      between += window[j] * taps[j];
+    }
+    out[size_t(2 * i + 1)] = between;
+  }
+  return out;
+}
+
+void add_upsampled(Track& track, long at, const Track& half, double gain) {
+  const std::vector<double> l = upsample(half.left, half.loop), r = upsample(half.right, half.loop);
+  for (size_t i = 0; i < l.size(); ++i) {
+    track.add(at + long(i), l[i] * gain, r[i] * gain);
+  }
+}
+
+void add_reverb(Track& track, const Room& room) {
+  ReverbSide left_side(0), right_side(right_offset);
+  const size_t n = size_t(track.frames());
+  std::vector<double> delay(size_t(std::max(1L, frames_of(room.predelay))), 0.0);
+  size_t delay_at = 0;
+  std::vector<double> wet_l(n, 0.0), wet_r(n, 0.0);
+  const int turns = track.loop ? 2 : 1;
+  for (int turn = 0; turn < turns; ++turn) {
+    for (size_t i = 0; i < n; ++i) {
+      double in = delay[delay_at];
+      delay[delay_at] = (track.left[i] + track.right[i]) * reverb_input_gain;
+      delay_at = (delay_at + 1) % delay.size();
+      wet_l[i] = left_side.run(in, room);
+      wet_r[i] = right_side.run(in, room);
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    track.left[i] += room.wet * wet_l[i];
+    track.right[i] += room.wet * wet_r[i];
+  }
+}
+
+double peak(const Track& track) {
+  double p = 0.0;
+  for (size_t i = 0; i < track.left.size(); ++i) {
+    p = std::max({p, std::abs(track.left[i]), std::abs(track.right[i])});
+  }
+  return p;
+}
+
+double rms(const Track& track) {
+  double sum = 0.0;
+  for (size_t i = 0; i < track.left.size(); ++i) {
+    sum += track.left[i] * track.left[i] + track.right[i] * track.right[i];
+  }
+  return std::sqrt(sum / (2.0 * double(track.left.size())));
+}
+
+void scale(Track& track, double gain) {
+  for (size_t i = 0; i < track.left.size(); ++i) {
+    track.left[i] *= gain;
+    track.right[i] *= gain;
+  }
+}
+
+void normalise(Track& track, double peak_db) {
+  const double p = peak(track);
+  if (p <= 0.0) {
+    throw std::runtime_error("a generated sound came out silent");
+  }
+  scale(track, from_db(peak_db) / p);
+}
+
+void fade_ends(Track& track, double in_seconds, double out_seconds) {
+  const long n = track.frames();
+  const long in = std::min(n, frames_of(in_seconds));
+  const long out = std::min(n, frames_of(out_seconds));
+  for (long i = 0; i < in; ++i) {
+    double g = double(i) / double(in);
+    track.left[size_t(i)] *= g;
+    track.right[size_t(i)] *= g;
+  }
+  for (long i = 0; i < out; ++i) {
+    double g = double(i) / double(out);
+    track.left[size_t(n - 1 - i)] *= g;
+    track.right[size_t(n - 1 - i)] *= g;
+  }
+}
+
+void write_sound(const path& file, const Track& track, int channels) {
+  auto pcm = [](double v) { return int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); };
+  std::vector<int16_t> out;
+  out.reserve(track.left.size() * size_t(channels));
+  for (size_t i = 0; i < track.left.size(); ++i) {
+    if (channels == 1) {
+      out.push_back(pcm(0.5 * (track.left[i] + track.right[i])));
+    } else {
+      out.push_back(pcm(track.left[i]));
+      out.push_back(pcm(track.right[i]));
+    }
+  }
+  write_ogg(file, rate, channels, out);
+}
+
+}  // namespace datagen::sound
