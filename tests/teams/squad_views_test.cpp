@@ -126,6 +126,7 @@ TEST_F(SquadViews, EitherFireOnATeamRecordsItAndOpensItsSheet) {
 TEST_F(SquadViews, TheSheetColoursTheRowsAndOnlyBackActs) {
   auto fourteen = make_team(u"FOURTEEN", 14, 0, u"ITA", control_computer, no_device, 0);
   league->teams->add_last(fourteen);
+  fourteen->logo_shadow = img_arrow;  // a shadow left from a match
   view(fourteen);
   bool lent = false;
   std::vector<bool> colours;
