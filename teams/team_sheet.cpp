@@ -24,8 +24,6 @@
 #include "platform/core/files.h"
 #include "platform/core/mathdeg.h"
 #include "platform/core/stream_io.h"
-#include "platform/core/text.h"
-#include "platform/gfx/draw.h"
 #include "teams/roster_rows.h"
 #include "teams/sheet_chrome.h"
 #include "teams/tactics_board.h"
