@@ -25,7 +25,6 @@ constexpr const char* invalid_menu_message = "Menu error: invalid menu number!";
 constexpr int prematch_number = 30;
 constexpr int presentation_number = 40;
 constexpr int replay_choice_number = 41;
-constexpr int result_number = 52;
 
 constexpr int menu_width = 1024;
 constexpr int menu_height = 768;
@@ -132,7 +131,7 @@ void run_match_step() {
       set_menu(replay_choice_number);
       break;
     case game_mode_competition:
-      set_menu(result_number);
+      set_menu(menu_result_number);
       break;
     default:
       // Team editing has no road to a match; should one start there, the

@@ -13,7 +13,11 @@
 #include "menus/menu_play_league.h"
 #include "menus/menu_presentation.h"
 #include "menus/menu_replay_match.h"
+#include "menus/menu_top_scorers.h"
+#include "menus/menu_view_result.h"
+#include "menus/menu_view_statistics.h"
 #include "teams/faces.h"
+#include "teams/squad_views.h"
 #include "teams/team_choice.h"
 #include "teams/team_editors.h"
 #include "teams/team_sheet.h"
@@ -43,7 +47,12 @@ void register_game_screens() {
   register_screen(41, menu_replay_match);
   register_screen(50, menu_design_diy_league);
   register_screen(51, menu_play_league);
+  register_screen(52, menu_view_result);
+  register_screen(53, menu_view_statistics);
+  register_screen(54, menu_top_scorers);
   register_screen(55, menu_competition_info);
+  register_screen(56, menu_select_squad_to_view);
+  register_screen(57, menu_view_team);
   register_screen(58, menu_competition_warning);
   register_team_sheet(create_face, menu_team);
   register_match([] { match(); });

@@ -34,7 +34,10 @@ inline constexpr int menu_design_league_number = 50;
 inline constexpr int menu_league_hub_number = 51;
 inline constexpr int menu_result_number = 52;
 inline constexpr int menu_competition_statistics_number = 53;
+inline constexpr int menu_top_scorers_number = 54;
 inline constexpr int menu_competition_info_number = 55;
+inline constexpr int menu_squads_number = 56;
+inline constexpr int menu_squad_view_number = 57;
 inline constexpr int menu_competition_warning_number = 58;
 
 // menu->previous takes the current number, menu->current the new one; a Back

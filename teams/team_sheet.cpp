@@ -24,9 +24,8 @@
 #include "platform/core/files.h"
 #include "platform/core/mathdeg.h"
 #include "platform/core/stream_io.h"
-#include "platform/core/text.h"
-#include "platform/gfx/draw.h"
 #include "teams/roster_rows.h"
+#include "teams/sheet_chrome.h"
 #include "teams/tactics_board.h"
 #include "teams/team_frame.h"
 
@@ -36,7 +35,6 @@ namespace {
 constexpr int white = 0xFFFFFF;
 constexpr int sheet_button_count = 57;
 constexpr int row_count = roster_row_count;
-constexpr int last_starter = 11;
 constexpr int first_tactic_button = 33;
 constexpr int last_tactic_button = first_tactic_button + tactic_count - 1;
 constexpr int board_toggle_button = 51;
@@ -47,11 +45,6 @@ constexpr int device_button = 55;
 constexpr int play_button = 56;
 constexpr int back_button = 57;
 
-constexpr int row_x = 84;
-constexpr int row_top = 126;
-constexpr int row_width = 276;
-constexpr int row_height = 17;
-constexpr int row_pitch = 19;
 constexpr int tactic_x = 904;
 constexpr int tactic_width = 90;
 constexpr int tactic_height = 18;
@@ -71,50 +64,12 @@ constexpr std::array<fixed_button, 7> fixed_buttons = {{
     {back_button, {1, {0xC84200, 0xFF6519, 0x803300}, {145, 40, 849, 688}, &t_dictionary::term_back}},
 }};
 
-constexpr button_colours own_keeper = {0x00A7DE, 0x33CCFF, 0x005F7E};
-constexpr button_colours own_starter = {0x003FDE, 0x255EFF, 0x00247E};
-constexpr button_colours own_bench = {0x111188, 0x2D2DB3, 0x001140};
-constexpr button_colours opponent_keeper = {0xE60000, 0xFF4141, 0xB40000};
-constexpr button_colours opponent_starter = {0xB40000, 0xE60000, 0x780000};
-constexpr button_colours opponent_bench = {0x780000, 0xB40000, 0x3C0000};
-constexpr button_colours reserve_row = {0x404040, 0x606060, 0x202020};
-constexpr button_colours empty_row = {0x202020, 0x404040, 0x101010};
 constexpr button_colours picked_row = {0x993333, 0xC24242, 0x5A1E1E};
 constexpr button_colours chosen_tactic = {0x9D7B03, 0xE2B004, 0x675103};
 constexpr button_colours other_tactic = {0xE2B004, 0xFCCE30, 0x9D7B03};
 constexpr button_colours player_coach_label = {0x0000C8, 0x1919FF, 0x000078};
 constexpr button_colours coach_label = {0x009BDC, 0x19BBFF, 0x0071A0};
 
-// The title bar and the flag box beside it, in the colours of the view.
-struct view_look {
-  button_colours bar;
-  int flag_box;
-};
-constexpr view_look own_look = {{0x6A5ACD, 0x8F83D7, 0x372989}, 0x4635AD};
-constexpr view_look opponent_look = {{0xC14531, 0xDF897B, 0x8E3324}, 0x893325};
-constexpr int bar_x = 212;
-constexpr int bar_y = 45;
-constexpr int bar_width = 601;
-constexpr int bar_height = 41;
-struct edge_line {
-  int x1, y1, x2, y2;
-};
-constexpr std::array<edge_line, 4> bar_light_lines = {{
-    {212, 45, 812, 45}, {213, 46, 811, 46}, {212, 45, 212, 85}, {213, 46, 213, 84}}};
-constexpr std::array<edge_line, 4> bar_dark_lines = {{
-    {213, 85, 812, 85}, {214, 84, 811, 84}, {812, 46, 812, 85}, {811, 47, 811, 84}}};
-constexpr int logo_x = 35;
-constexpr int logo_centre_y = 65;
-constexpr int flag_box_x = 917;
-constexpr int flag_box_y = 45;
-constexpr int flag_box_width = 64;
-constexpr int flag_box_height = 40;
-constexpr int flag_x = 919;
-constexpr int flag_y = 47;
-constexpr int flag_width = 60;
-constexpr int flag_height = 36;
-constexpr int name_x = 512;
-constexpr int name_y = 53;
 // The coach's name stands right of the control label, level with it.
 constexpr int coach_gap = 20;
 constexpr int coach_rise = 9;
@@ -123,21 +78,14 @@ constexpr int icon_size = 36;
 
 // --- images
 constexpr char16_t images_folder[] = u"images";
-constexpr char16_t small_flags_folder[] = u"images/flags/small";
 constexpr char16_t small_font_file[] = u"ucode_10.png";
 constexpr int plain = 0;
 constexpr int masked = MASKEDIMAGE;
 constexpr int keep_mask = 0;
-constexpr int board_mask = 0x161616;
-constexpr int flag_sheet_mask = 0xFF3399;
-constexpr int numbers_mask = 0x0000FF;
 constexpr int stars_mask = 0x0000CC;
-constexpr int pieces_mask = 0x00FF00;
 constexpr int yellow_font_mask = 0x00F700;
 constexpr int glyph_white = 0xFCFCFC;
 constexpr int glyph_yellow = 0xFCFC00;
-constexpr int digit_white = int(0xFFFCFCFCu);
-constexpr int digit_board_white = int(0xFFDFE8EBu);
 
 struct sheet_images {
   TImage tile;
@@ -152,27 +100,22 @@ struct sheet_images {
   TImage yellow_font;
 };
 
-TImage load_small_flag(const t_team& side) {
-  return load_image(small_flags_folder, Lower(side.country) + u".png", plain, keep_mask);
-}
-
 sheet_images load_sheet_images(t_team& team, t_team& opponent) {
   sheet_images im;
-  im.tile = load_image(images_folder, u"tile.png", plain, keep_mask);
-  im.board = load_image(images_folder, u"board.png", plain, board_mask);
+  im.tile = load_sheet_tile();
+  im.board = load_sheet_board();
   im.own_flag = load_small_flag(team);
   im.opponent_flag = load_small_flag(opponent);
   if (team.national == 0 || opponent.national == 0) {
-    im.nationality_flags = load_image(images_folder, u"flags_t.png", plain, flag_sheet_mask);
+    im.nationality_flags = load_nationality_flags();
   }
   load_clnf(team, 0);
   load_clnf(opponent, 0);
-  im.numbers = load_image(images_folder, u"number.png", masked_dynamic_image, numbers_mask);
+  im.numbers = load_board_numbers();
   im.stars = load_image(images_folder, u"stars.png", masked, stars_mask);
-  im.pieces = load_image(images_folder, u"pieces.png", masked, pieces_mask);
+  im.pieces = load_board_pieces();
   im.controls = load_image(images_folder, u"controls.png", plain, keep_mask);
   im.yellow_font = make_yellow_small_font();
-  replace_image_color(im.numbers, digit_white, digit_board_white);
   return im;
 }
 
@@ -180,12 +123,13 @@ sheet_images load_sheet_images(t_team& team, t_team& opponent) {
 void make_buttons(const t_team& team) {
   btc = sheet_button_count;
   for (int r = 1; r <= row_count; ++r) {
-    bt[std::size_t(r)] = add_button(font_large, r <= team.player_count ? 1 : 0, 0, 0, 0, row_width, row_height, row_x,
-                                    row_top + row_pitch * (r - 1));
+    bt[std::size_t(r)] = add_button(font_large, r <= team.player_count ? 1 : 0, 0, 0, 0, sheet_row_width,
+                                    sheet_row_height, sheet_row_x, sheet_row_top + sheet_row_pitch * (r - 1));
   }
   for (int t = 0; t < tactic_count; ++t) {
     const int n = first_tactic_button + t;
-    bt[std::size_t(n)] = add_button(font_large, 1, 0, 0, 0, tactic_width, tactic_height, tactic_x, row_top + tactic_pitch * t);
+    bt[std::size_t(n)] =
+        add_button(font_large, 1, 0, 0, 0, tactic_width, tactic_height, tactic_x, sheet_row_top + tactic_pitch * t);
     bt[std::size_t(n)]->caption_text = tactics_name[std::size_t(t)];
   }
   for (const fixed_button& f : fixed_buttons) bt[std::size_t(f.number)] = add_button(f.button);
@@ -218,11 +162,7 @@ struct sheet {
   const button_colours& row_colours(int r) const {
     const bool own = opponent_view == 0;
     if (own && r == picked) return picked_row;
-    const int bench_end = last_starter + settings->bench_size;
-    if (r == 1) return own ? own_keeper : opponent_keeper;
-    if (r <= last_starter) return own ? own_starter : opponent_starter;
-    if (r <= bench_end) return own ? own_bench : opponent_bench;
-    return r <= shown().player_count ? reserve_row : empty_row;
+    return squad_row_colours(own ? own_rows : opponent_rows, r, shown().player_count);
   }
 
   void update() {
@@ -243,29 +183,10 @@ struct sheet {
     bt[board_toggle_button]->caption_text = board_mode == 0 ? d.term_board_one_team : d.term_board_both_teams;
   }
 
-  void draw_title_bar(const view_look& look) const {
-    set_color(look.bar.main);
-    DrawRect(bar_x, bar_y, bar_width, bar_height);
-    set_color(look.bar.light);
-    for (const edge_line& l : bar_light_lines) DrawLine(l.x1, l.y1, l.x2, l.y2);
-    set_color(look.bar.dark);
-    for (const edge_line& l : bar_dark_lines) DrawLine(l.x1, l.y1, l.x2, l.y2);
-  }
-
   void draw() {
     const t_team& side = shown();
-    const view_look& look = opponent_view == 1 ? opponent_look : own_look;
-    draw_title_bar(look);
-    if (side.logo) {
-      set_color(white);
-      draw_image(side.logo, logo_x, trunc_int(logo_centre_y - ImageHeight(side.logo) / 2.0));
-    }
-    set_color(look.flag_box);
-    DrawRect(flag_box_x, flag_box_y, flag_box_width, flag_box_height);
-    set_color(white);
-    draw_image_rect(opponent_view == 1 ? im.opponent_flag : im.own_flag, flag_x, flag_y, 0, 0, flag_width, flag_height, 0);
-    set_color(white);
-    text14u(side.name, name_x, name_y, img_ucode14, align_centre);
+    draw_sheet_heading(side, opponent_view == 1 ? im.opponent_flag : im.own_flag,
+                       opponent_view == 1 ? opponent_sheet_look : own_sheet_look);
     draw_board_(opponent_view, board_mode, im.board, im.pieces, im.numbers, team, &opponent);
     if (opponent_view == 0) {
       for (int n = 1; n <= sheet_button_count; ++n) draw_button10u(n, img_ucode10);
