@@ -230,6 +230,10 @@ model build(const pose& p, outfit o) {
   }
   m.head_centre = parts.back().a;
   m.head_radius = head_radius;
+  if (p.head_hidden) {
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const part& q) { return q.head || q.neck; }), parts.end());
+    m.show_eyes = false;
+  }
 
   head_axes(p.head.yaw, p.head.pitch, p.head.roll_toward_x, m.head_forward, m.head_right, m.head_up);
 

@@ -140,6 +140,7 @@ struct pose {
   head_spec head;
   bool body_follows_head = false;  // move the whole figure to the head's place
   bool place_head = true;          // false: the head stays where the neck puts it
+  bool head_hidden = false;        // tucked behind the arms: not drawn
   double scale = 1;                // the whole figure, about its ground point
 };
 

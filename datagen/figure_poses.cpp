@@ -43,13 +43,16 @@ void place_head(pose& p, const placement& h) {
 // ---- outfield rows --------------------------------------------------------
 
 // One stride of the run: `side` is the leg that reaches forward.
+// The body sways over the leg it lands on and the arms swing wide, so the
+// stride also shows from the front and from behind.
 pose stride(int side) {
   pose p;
   p.lean = 12;
-  leg(p, side) = {34, 0, 16, 0};
-  leg(p, -side) = {-30, 0, 55, 0};
-  arm(p, -side) = {46, 6, 80, 0};
-  arm(p, side) = {-40, 8, 50, 0};
+  p.tilt = 5 * side;
+  leg(p, side) = {36, 4, 16, 0};
+  leg(p, -side) = {-32, 2, 60, 0};
+  arm(p, -side) = {50, 16, 85, 0};
+  arm(p, side) = {-42, 14, 50, 0};
   if (side > 0) p.toe_l = 30;
   else p.toe_r = 30;
   return p;
@@ -369,12 +372,11 @@ std::optional<pose> body_pose(sheet_kind kind, int row, int column) {
   if (h.has_head()) {
     place_head(*p, h);
   } else {
-    // The lead arm hides the head in this frame; it stays where the body
-    // puts it, turned as in the frame after.
+    // The arms stretched over the head hide it in this frame: the body lies
+    // where the next frame's head puts it, the head itself is not drawn.
     const placement next = placement_of(11, column + sheet_columns);
     place_head(*p, next);
-    p->head.x = 24 + keeper_dive_sign(column) * 8.0;
-    p->head.y = 34 - 19.0;
+    p->head_hidden = true;
   }
   return p;
 }

@@ -18,18 +18,20 @@ using namespace stadium_entry;
 
 struct grass_look {
   uint32_t a, b, lines;
+  uint32_t rough;  // the blotches over the field, mixed into both stripes
+  double rough_share;
 };
-// Sunny stripes and line colour per pitch type.
+// Sunny stripes, line colour and blotches per pitch type.
 constexpr grass_look grass_looks[pitch_types] = {
-    {0xB6C6C0, 0xA8B9B4, 0xF2F6F8},  // frozen: frost over pale grass
-    {0x5C7A2E, 0x52702A, 0xE2E4D2},  // muddy: tired grass round the mud
-    {0x4A8C2C, 0x3F7E26, 0xF0F4E8},  // wet: dark and glossy
-    {0x4C8630, 0x437A2B, 0xEAF0DC},  // soft
-    {0x5E9E32, 0x54902D, 0xEAF0DC},  // normal
-    {0x86A63C, 0x7B9936, 0xF0F0DC},  // dry: yellowing
-    {0xA69A50, 0x998D49, 0xF4F0E0},  // hard: baked, straw-coloured
-    {0xE4EAF0, 0xD8E0E8, 0xC2CCDA},  // snowed: faint lines in the snow
-    {0xF2F5F8, 0xE6ECF2, 0x3C62B0},  // white: blue lines on a white pitch
+    {0xB6C6C0, 0xA8B9B4, 0xF2F6F8, 0xDCE8EC, 0.7},  // frozen: frost over pale grass
+    {0x5C7A2E, 0x52702A, 0xE2E4D2, 0x6E5026, 0.8},  // muddy: tired grass round brown mud
+    {0x4A8C2C, 0x3F7E26, 0xF0F4E8, 0x3A7A2A, 0.5},  // wet: dark and glossy, puddled
+    {0x4C8630, 0x437A2B, 0xEAF0DC, 0x5C7A30, 0.4},  // soft
+    {0x5E9E32, 0x54902D, 0xEAF0DC, 0x68A636, 0.35}, // normal: a little uneven
+    {0x86A63C, 0x7B9936, 0xF0F0DC, 0xB0AC58, 0.6},  // dry: yellowing, straw in places
+    {0xA69A50, 0x998D49, 0xF4F0E0, 0xB48A4A, 0.7},  // hard: baked earth
+    {0xE4EAF0, 0xD8E0E8, 0xC2CCDA, 0x9CA890, 0.55}, // snowed: faint lines, grass showing through
+    {0xF2F5F8, 0xE6ECF2, 0x3C62B0, 0xFBFCFD, 0.5},  // white: blue lines on fresh snow
 };
 
 // Everything beyond the grass, by daylight.
@@ -119,6 +121,8 @@ std::array<uint32_t, stadium_entry::count> pitch_palette(int pitch, light l) {
   c[lines] = g.lines;
   c[grass_a] = g.a;
   c[grass_b] = g.b;
+  c[rough_a] = mix(g.a, g.rough, g.rough_share);
+  c[rough_b] = mix(g.b, g.rough, g.rough_share);
   c[surround_a] = scale(g.a, 0.95);
   c[surround_b] = scale(g.b, 0.95);
   c[shade_a] = scale(mix(g.a, 0x203860, 0.12), 0.74);
@@ -158,13 +162,14 @@ std::array<uint32_t, stadium_entry::count> pitch_palette(int pitch, light l) {
       if (!keeps(i)) c[size_t(i)] = clouded(c[size_t(i)]);
     // No sun, no mown-stripe sheen and no shadows from the stands.
     c[grass_b] = mix(c[grass_a], c[grass_b], 0.55);
+    c[rough_b] = mix(c[rough_a], c[rough_b], 0.55);
     c[surround_b] = mix(c[surround_a], c[surround_b], 0.55);
     c[shade_a] = c[surround_a];
     c[shade_b] = c[surround_b];
   } else if (l == light::night) {
     for (int i = 0; i < count; ++i) {
       if (keeps(i)) continue;
-      const bool field = i == lines || i == grass_a || i == grass_b;
+      const bool field = i == lines || (i >= grass_a && i <= rough_b);
       const bool run_off = i >= surround_a && i <= shade_b;
       const bool boards = i >= board_edge && i <= board_6;
       const bool lit = i == lamp || i == lamp_glow;
@@ -174,6 +179,7 @@ std::array<uint32_t, stadium_entry::count> pitch_palette(int pitch, light l) {
       else if (!lit) c[size_t(i)] = in_the_dark(c[size_t(i)], 0.42);
     }
     c[grass_b] = mix(c[grass_a], c[grass_b], 1.2);
+    c[rough_b] = mix(c[rough_a], c[rough_b], 1.2);
     c[shade_a] = c[surround_a];
     c[shade_b] = c[surround_b];
     c[lamp] = 0xFFF6D8;

@@ -94,7 +94,12 @@ void paint_grass(canvas& c) {
     const bool second = ((band % 2) + 2) % 2 == 1;
     for (int x = west_board + board_side; x < east_board; ++x) {
       uint8_t e = second ? surround_b : surround_a;
-      if (on_field(x, y)) e = second ? grass_b : grass_a;
+      if (on_field(x, y)) {
+        // Blotches of the pitch's own character over the whole field.
+        const double n = smooth_noise(x, y, 38, 7) * 0.7 + smooth_noise(x, y, 11, 8) * 0.3;
+        const bool rough = n > 0.66 || (n > 0.6 && noise01(x, y, 9) < (n - 0.6) * 12);
+        e = rough ? (second ? rough_b : rough_a) : (second ? grass_b : grass_a);
+      }
       // The stands to the north and west throw their shade on the run-off.
       const bool shaded = !on_field(x, y) && (y < py(wall_top) + 26 || x < px(wall_left) + 24);
       if (shaded) e = second ? shade_b : shade_a;
@@ -104,14 +109,14 @@ void paint_grass(canvas& c) {
 }
 
 // Worn grass where play is heaviest: the goalmouths, the penalty spots and
-// the centre, and the linesmen's runs beside the touchlines.
+// the centre spot.
 void paint_wear(canvas& c) {
   struct patch {
     double wx, wy, rx, ry, strength;
   };
   const patch patches[] = {
-      {0, -622, 86, 34, 1.0}, {0, 622, 86, 34, 1.0}, {0, -spot_y, 26, 16, 0.8}, {0, spot_y, 26, 16, 0.8},
-      {0, 0, 60, 40, 0.55},   {0, -560, 150, 60, 0.45}, {0, 560, 150, 60, 0.45},
+      {0, -626, 60, 20, 1.0}, {0, 626, 60, 20, 1.0}, {0, -spot_y, 14, 9, 0.8}, {0, spot_y, 14, 9, 0.8},
+      {0, 0, 26, 16, 0.6},    {0, -590, 110, 40, 0.4}, {0, 590, 110, 40, 0.4},
   };
   for (int y = py(-goal_line_y) - 30; y <= py(goal_line_y) + 30; ++y) {
     for (int x = px(-touchline_x) - 30; x <= px(touchline_x) + 30; ++x) {
@@ -121,14 +126,12 @@ void paint_wear(canvas& c) {
         const double d = std::hypot((wx - p.wx) / p.rx, (wy - p.wy) / p.ry);
         wear = std::max(wear, p.strength * (1 - d));
       }
-      // The linesmen's runs, a little outside each touchline.
-      const double run = 1 - std::fabs(std::fabs(wx) - (touchline_x + 12)) / 5.0;
-      if (std::fabs(wy) < goal_line_y - 40) wear = std::max(wear, 0.45 * run * (0.5 + 0.5 * (std::fabs(wy) < 420)));
       if (wear <= 0) continue;
-      const double n = smooth_noise(x, y, 9, 3) * 0.6 + smooth_noise(x, y, 3, 4) * 0.4;
-      const double v = wear + (n - 0.5) * 0.7;
-      if (v > 0.62) c.set(x, y, pitch_3);
-      else if (v > 0.38 && noise01(x, y, 5) < (v - 0.38) * 3.5) c.set(x, y, pitch_4);
+      const double n = smooth_noise(x, y, 7, 3) * 0.6 + smooth_noise(x, y, 3, 4) * 0.4;
+      const double v = wear + (n - 0.5) * 0.8;
+      // Bare in the middle of a patch, thinning grass round it.
+      if (v > 0.72) c.set(x, y, pitch_3);
+      else if (v > 0.4 && noise01(x, y, 5) < (v - 0.4) * 2.2) c.set(x, y, pitch_4);
     }
   }
 }

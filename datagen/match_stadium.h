@@ -27,6 +27,7 @@ namespace stadium_entry {
 enum : uint8_t {
   pitch_1, pitch_2, pitch_3, pitch_4, lines,
   grass_a, grass_b,          // the mown stripes of the field
+  rough_a, rough_b,          // patches in each stripe: mud, frost, straw... by pitch type
   surround_a, surround_b,    // the stripes beyond the lines
   shade_a, shade_b,          // beyond the lines in the stands' shadow
   board_edge, board_top, board_1, board_2, board_3, board_4, board_5, board_6,
