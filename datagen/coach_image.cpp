@@ -11,7 +11,7 @@ namespace datagen {
 namespace {
 
 constexpr uint32_t opaque(uint32_t rgb24) { return 0xFF000000u | rgb24; }
-constexpr uint32_t trousers[3] = {0x3A3E48, 0x2A2E36, 0x1C1E24};
+constexpr uint32_t trousers[3] = {0x545A66, 0x40454F, 0x2E323A};
 constexpr uint32_t shoes = 0x141416;
 constexpr uint32_t skin[3] = {0xE8B890, 0xC08A62, 0x8A5A3C};
 constexpr uint32_t hair[2] = {0x5A4A3C, 0x3A2E26};
@@ -25,7 +25,7 @@ uint32_t colour_of(const figure::pixel& p) {
     case material::none: return p.outline ? opaque(outline) : sprite_background;
     case material::jacket: {
       // The jacket's collar and cuffs in the second colour.
-      const bool trim = p.shirt.sleeve != 0 ? p.shirt.reach > 0.82 : p.shirt.down < 0.14;
+      const bool trim = p.shirt.sleeve != 0 ? p.shirt.reach > 0.85 : p.shirt.down < 0.06;
       return opaque(kit_templates[trim ? 1 : 0][std::min(p.shade, 3)]);
     }
     case material::trousers: return opaque(trousers[std::min(p.shade, 2)]);

@@ -42,7 +42,7 @@ scene_player dressed_player(const side& s, int slot, bool keeper) {
   return sp;
 }
 
-scene attack(int pitch, int light) {
+scene attack(int pitch, int light, int end = -1) {
   const auto [home, away] = two_sides();
   scene s;
   s.pitch = pitch;
@@ -56,7 +56,7 @@ scene attack(int pitch, int light) {
   s.coach_kits[1] = away.kit;
   // The away keeper diving to his left, a back line and attackers running in.
   scene_player k = dressed_player(away, 0, true);
-  k.x = -30, k.y = -622, k.column = 1, k.row = 11;
+  k.x = -30, k.y = -622, k.column = end < 0 ? 1 : 3, k.row = 11;
   s.players.push_back(k);
   struct spot {
     double x, y;
@@ -68,16 +68,24 @@ scene attack(int pitch, int light) {
   for (const spot& p : defenders) {
     scene_player d = dressed_player(away, slot++, false);
     d.x = p.x, d.y = p.y, d.column = p.column, d.row = p.row;
+    if (end > 0) d.column = (8 - d.column) % 8;
     s.players.push_back(d);
   }
   slot = 1;
   for (const spot& p : attackers) {
     scene_player a = dressed_player(home, slot++, false);
     a.x = p.x, a.y = p.y, a.column = p.column, a.row = p.row;
+    if (end > 0) a.column = (8 - a.column) % 8;
     s.players.push_back(a);
   }
   s.ball_x = -48, s.ball_y = -628, s.ball_z = 9, s.ball_frame = 2;
   s.flag_frame = 5;
+  if (end > 0) {
+    // The same attack on the lower goal, seen from its side of the ground.
+    for (scene_player& p : s.players) p.y = -p.y;
+    s.ball_y = -s.ball_y;
+    s.camy = 1800 - 400;
+  }
   return s;
 }
 
@@ -137,6 +145,7 @@ void write(const path& out, const std::string& name, const Canvas& c) {
 void write_scene_sheets(const path& game_dir, const path& out) {
   write(out, "scene_normal_sunny", draw_scene(game_dir, attack(4, 0)));
   write(out, "scene_normal_night", draw_scene(game_dir, attack(4, 2)));
+  write(out, "scene_lower_goal", draw_scene(game_dir, attack(4, 0, 1)));
   write(out, "scene_snowed_cloudy", draw_scene(game_dir, attack(7, 1)));
   write(out, "scene_muddy_cloudy", draw_scene(game_dir, attack(1, 1)));
   write(out, "scene_hard_sunny", draw_scene(game_dir, attack(6, 0)));

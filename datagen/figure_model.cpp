@@ -161,7 +161,8 @@ model build(const pose& p, outfit o) {
 
   // Body.
   const vec3 waist = pelvis + hips.u * waist_rise;
-  parts.push_back(ellipsoid(pelvis + hips.u * 0.35, hips, {3.15, 2.1, 1.95}, legs_top));
+  // The coach's jacket comes down over his hips.
+  parts.push_back(ellipsoid(pelvis + hips.u * 0.35, hips, {3.15, 2.1, 1.95}, coach ? shirt : legs_top));
   for (part e : {ellipsoid(waist + chest.u * 0.45, chest, {3.05, 2.1, 2.3}, shirt),
                  ellipsoid(waist + chest.u * 2.8, chest, {3.55, 2.3, 2.6}, shirt)}) {
     e.upper = true;

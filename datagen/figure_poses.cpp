@@ -383,17 +383,17 @@ std::optional<pose> body_pose(sheet_kind kind, int row, int column) {
 
 pose coach_pose(int frame) {
   pose p = standing();
-  p.facing = 30;
+  p.facing = 55;
   p.lean = 2;
   switch (frame) {
-    case 1: p.arm_r = {100, 30, 20, 0}; break;
-    case 2: p.arm_r = {60, 50, 90, 0}; break;
-    case 3:
-      p.arm_r = {85, 5, 5, 0};
-      p.lean = 8;
+    case 1: p.arm_l = {160, 30, 20, 0}; break;  // waving his side on
+    case 2: p.arm_l = {110, 60, 60, 0}; break;
+    case 3:  // pointing the substitute onto the field
+      p.arm_l = {90, 45, 5, 0};
+      p.lean = 6;
       break;
-    case 4: p.arm_l = p.arm_r = {70, 25, 80, 0}; break;
-    case 5: p.arm_l = p.arm_r = {60, -5, 95, 0}; break;
+    case 4: p.arm_l = p.arm_r = {62, 34, 70, 0}; break;  // clapping
+    case 5: p.arm_l = p.arm_r = {66, 4, 88, 0}; break;
     default: break;
   }
   p.head.yaw = p.facing;

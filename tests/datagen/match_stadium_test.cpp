@@ -72,9 +72,15 @@ TEST(Stadium, LinesWhereTheEnginePlays) {
     const int e = at_world(p.wx, p.wy);
     EXPECT_TRUE(e == entry::grass_a || e == entry::grass_b || e == entry::rough_a || e == entry::rough_b || e == entry::pitch_3 || e == entry::pitch_4) << p.what;
   }
-  // Just past the lines the field ends: the ball is out beyond |x| 514, |y| 640.
-  EXPECT_NE(at_world(516, 100), entry::lines);
-  EXPECT_NE(at_world(100, 643), entry::lines);
+  // The lines lie inside the field, whose edges are |x| = 514 and |y| = 640.
+  for (int s : {-1, 1}) {
+    EXPECT_EQ(at_world(513 * s, 100), entry::lines);
+    EXPECT_NE(at_world(515 * s, 100), entry::lines);
+    EXPECT_NE(at_world(512 * s, 100), entry::lines);
+    EXPECT_EQ(at_world(100, 639 * s), entry::lines);
+    EXPECT_NE(at_world(100, 641 * s), entry::lines);
+    EXPECT_NE(at_world(100, 638 * s), entry::lines);
+  }
 }
 
 TEST(Stadium, WallsBenchesTunnelAndCameras) {
