@@ -6,6 +6,7 @@
 #include "core/builtin_tables.h"
 #include "core/hair_map.h"
 #include "datagen/kit_styles.h"
+#include "datagen/match_objects.h"
 #include "datagen/match_stadium.h"
 
 namespace datagen {
@@ -70,7 +71,7 @@ Canvas draw_scene(const path& game_dir, const scene& s) {
   const path images = game_dir / "images";
   const bool snow = s.pitch == 7 || s.pitch == 8;
   const Canvas ball = recolour(load_png(images / (snow ? "ballsnow.png" : "ball.png")),
-                               {{0x005200, pc[0]}, {0x001800, night ? pc[0] : pc[1]}});
+                               {{ball_shadow_rim, pc[0]}, {ball_shadow_core, night ? pc[0] : pc[1]}});
   shadow_rect(c, ball, 32, 0, 8, 8, dx(s.ball_x, int(2 - s.ball_z / 2)), dy(s.ball_y, int(3 - s.ball_z / 4)));
 
   // Figure sheets per player, recoloured as the match does.
@@ -79,25 +80,23 @@ Canvas draw_scene(const path& game_dir, const scene& s) {
   hairs.reserve(s.players.size());
   for (const scene_player& p : s.players) {
     colour_map m = kit_map(p.kit);
-    constexpr uint32_t skin_keys[3] = {0xFF6300, 0xB54200, 0x631800};
-    for (int k = 0; k < 3; ++k) m[skin_keys[k]] = uint32_t(skin_color_table[size_t(p.skin)][size_t(k)]);
-    m[0x005600] = ground;
-    m[0x286311] = night ? pc[0] : 0;
+    for (int k = 0; k < 3; ++k) m[skin_templates[k]] = uint32_t(skin_color_table[size_t(p.skin)][size_t(k)]);
+    m[ground_template] = ground;
+    m[ground_night_template] = night ? pc[0] : 0;
     const std::string sheet = p.keeper ? "keeper" : kit_style_names[size_t(p.style)];
     bodies.push_back(recolour(load_png(images / "player" / (sheet + ".png")), m));
     colour_map h;
-    constexpr uint32_t hair_keys[3] = {0x907130, 0x715930, 0x514030};
-    for (int k = 0; k < 3; ++k) h[hair_keys[k]] = uint32_t(hair_color_table[size_t(p.hair_colour)][size_t(k)]);
+    for (int k = 0; k < 3; ++k) h[hair_templates[k]] = uint32_t(hair_color_table[size_t(p.hair_colour)][size_t(k)]);
     if (p.hair_code == 201) {
       const int r = shaved_row_table[size_t(p.hair_colour)][size_t(p.skin)];
-      h[hair_keys[0]] = uint32_t(shaved_color_table[size_t(r)][0]);
-      h[hair_keys[1]] = uint32_t(shaved_color_table[size_t(r)][1]);
-      h.erase(hair_keys[2]);
+      h[hair_templates[0]] = uint32_t(shaved_color_table[size_t(r)][0]);
+      h[hair_templates[1]] = uint32_t(shaved_color_table[size_t(r)][1]);
+      h.erase(hair_templates[2]);
     }
     hairs.push_back(recolour(load_png(images / "player/hair" / (std::to_string(p.hair_code) + ".png")), h));
   }
   std::vector<Canvas> shadows;  // player, keeper for each light in use
-  const colour_map shadow_colour{{0x404040, ground}};
+  const colour_map shadow_colour{{shadow_template, ground}};
   for (int i = 0; i < (night ? 4 : 1); ++i) {
     shadows.push_back(recolour(load_png(images / "player/shadows" / ("player_" + std::to_string(i) + ".png")), shadow_colour));
     shadows.push_back(recolour(load_png(images / "player/shadows" / ("keeper_" + std::to_string(i) + ".png")), shadow_colour));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/builtin_tables.h"
+#include "datagen/figure_sheets.h"
 
 namespace datagen {
 
@@ -32,16 +33,10 @@ Canvas recolour(const Canvas& src, const colour_map& to) {
 }
 
 colour_map kit_map(const Kit& kit) {
-  constexpr uint32_t templates[4][4] = {
-      {0xE20020, 0xBF001B, 0x9C0016, 0x790011},
-      {0x01FFC6, 0x00C79B, 0x008B6C, 0x006A52},
-      {0xF6FF00, 0xCDD400, 0xA3A900, 0x7A7E00},
-      {0x0097EE, 0x0088D6, 0x0079BF, 0x006AA7},
-  };
   const int ramps[4] = {kit.first, kit.second, kit.shorts, kit.socks};
   colour_map m;
   for (int r = 0; r < 4; ++r)
-    for (int s = 0; s < 4; ++s) m[templates[r][s]] = uint32_t(kit_color_table[size_t(ramps[r])][size_t(s)]);
+    for (int s = 0; s < 4; ++s) m[kit_templates[r][s]] = uint32_t(kit_color_table[size_t(ramps[r])][size_t(s)]);
   return m;
 }
 

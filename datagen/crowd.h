@@ -13,8 +13,8 @@ constexpr int crowd_pictures = 5;
 constexpr int crowd_levels = 11;  // placements carry levels 0..10
 // Pictures a..c lie along the north and south stands, d and e along the west
 // and east ones; each holds two steps of seats.
-constexpr int crowd_long_w = 32, crowd_long_h = 20;
-constexpr int crowd_side_w = 20, crowd_side_h = 32;
+constexpr int crowd_long_w = 64, crowd_long_h = 20;
+constexpr int crowd_side_w = 20, crowd_side_h = 64;
 // The row a long picture's first row of spectators sits on, and how far a
 // north picture starts above its steps.
 constexpr int crowd_first_bottom = 9;

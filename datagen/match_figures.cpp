@@ -7,16 +7,13 @@
 #include "datagen/figure_sheets.h"
 #include "datagen/generators.h"
 #include "datagen/kit_styles.h"
+#include "datagen/teams.h"
 
 namespace datagen {
 
 namespace {
 
 void write(const path& file, const indexed_image& img) { write_png_indexed(file, img.w, img.h, img.index, img.palette); }
-
-constexpr int hair_code_list[] = {101, 102, 201, 301, 302, 303, 401, 402, 403, 501, 502, 503, 504, 505,
-                                  506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 601, 602, 603,
-                                  604, 605, 606, 701, 702, 703, 801, 802, 803, 804, 805, 806, 807, 808};
 
 }  // namespace
 
@@ -33,7 +30,7 @@ void generate_figures(const path& game_dir) {
   }
   write_png_rgba(game_dir / "images" / "keeper_cd.png", collision_sheet_size, collision_sheet_size, collision_sheet());
   write_png_rgba(game_dir / "images" / "coach.png", figure::coach_frames * coach_cell, coach_cell, coach_image());
-  for (int code : hair_code_list) write(player / "hair" / (std::to_string(code) + ".png"), hair_sheet(code));
+  for (int code : hair_codes) write(player / "hair" / (std::to_string(code) + ".png"), hair_sheet(code));
 }
 
 }  // namespace datagen
