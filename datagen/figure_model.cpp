@@ -37,6 +37,8 @@ constexpr double sock_top = 0.14;
 
 constexpr double far_away = 80;
 constexpr double contact_height = 0.8;
+// Light that reaches every surface: the figures stay bright on the shaded side.
+constexpr double ambient_light = 0.44;
 
 vec3 rotate(vec3 v, vec3 axis, double degrees) {
   const double a = rad(degrees);
@@ -423,7 +425,7 @@ cell_image render(const model& m, int w, int h, double ref_x, double ref_y) {
         const vec3 at = ro + rd * hit.s;
         out.m = hit.along < p.split ? p.first : p.second;
         if (p.form == part::shape::ellipsoid) out.m = p.first;
-        const double lit = 0.28 + 0.72 * std::max(0.0, dot(hit.normal, light));
+        const double lit = ambient_light + (1 - ambient_light) * std::max(0.0, dot(hit.normal, light));
         out.shade = shade_of(lit, steps_of(out.m));
         out.nearness = far_away - hit.s;
         out.part_index = int(i);
