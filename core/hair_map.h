@@ -21,7 +21,8 @@
 // Hair cells: rows 0..4 hold the head seen from facing k in column k; the
 // keeper's rows 5..9 hold column (facing mod 4): 0 a dive to the right seen
 // from the front (the keeper of the upper goal), 1 to the left from the
-// front, 2 to the right from behind, 3 to the left from behind. Hair rows:
+// front, 2 to the right from behind, 3 to the left from behind (the jump
+// rows pick the upright head by the view alone, keeper_hair_column). Hair rows:
 // 0 upright, 1 tilted back, 2 level and forward, 3 lying back, 4 bowed,
 // 5 keeper stretched high, 6 keeper stretched level, 7 keeper set or jumping
 // straight up, 8 keeper on the ground, 9 keeper at full stretch overhead.
@@ -132,6 +133,20 @@ inline constexpr measured_row row_10 = {{
     {0, 1, 0, 0}, {1, 1, 0, 0}, {2, 6, 23, 4}, {3, 6, 8, 4},
 }};
 
+// The keeper's hair cells are turned by the dive (facing mod 4); the jump
+// rows show the upper goal's keeper from the front in facing 0 and the lower
+// goal's from behind in facing 1, and facing 2 of row 16 is the keeper lined
+// up for the walk-on, facing the camera. Hair rows 7 hold the upright head
+// from the front in columns 0 and 1 and from behind in 2 and 3.
+inline constexpr int first_jump_row = 16;
+inline constexpr int upright_from_front = 0;
+inline constexpr int upright_from_behind = 3;
+
+constexpr int keeper_hair_column(int row, int facing) {
+  if (row >= first_jump_row) return facing == 1 ? upright_from_behind : upright_from_front;
+  return facing % keeper_hair_columns;
+}
+
 constexpr int scaled(int distance, int factor) {
   const int v = distance * factor;
   return v >= 0 ? (v + unit / 2) / unit : -((-v + unit / 2) / unit);
@@ -166,7 +181,7 @@ constexpr std::array<int, hair_map_table_size> build_table() {
         x += scaled(pose.lean, cos_k[facing]);
         y += scaled(pose.lean, sin_k[facing]);
       }
-      const int hair_column = pose.hair_row >= first_keeper_hair_row ? facing % keeper_hair_columns : facing;
+      const int hair_column = pose.hair_row >= first_keeper_hair_row ? keeper_hair_column(pose.row, facing) : facing;
       put(table, pose.row, c, hair_column, pose.hair_row, x - head_centre_offset, y - head_centre_offset);
     }
   }

@@ -38,4 +38,13 @@ void generate_flag_sheet(const path& game_dir);
 // The team sheets' small flags images/flags/small/<code>.png.
 void generate_small_flags(const path& game_dir);
 
+// Match data: the national teams' badges images/flags/<region>/<NNN>_<code>.png;
+// the figure sheets (bodies, shadows, keeper collision, hair, coach).
+void generate_national_badges(const path& game_dir);
+void generate_figures(const path& game_dir);
+// The stadium image, its 27 pitch palettes, the crowd pictures and crowd.txt.
+void generate_stadium(const path& game_dir);
+// Goals, corner flag, balls, clock, score, replay signs, bench pictures, weather.
+void generate_match_images(const path& game_dir);
+
 }  // namespace datagen

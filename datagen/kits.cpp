@@ -15,23 +15,16 @@
 #include <vector>
 
 #include "datagen/generators.h"
+#include "datagen/kit_styles.h"
 #include "datagen/writers.h"
 
 namespace datagen {
 
 namespace {
 
-constexpr int style_count = 19;
-constexpr std::array<const char*, style_count> style_names = {
-    "plain",       "col_sleeves", "vertical", "horizontal",    "check",
-    "vert_halves", "strip",       "spice",    "armband",       "large_strips",
-    "diagonal",    "band",        "line",     "two_stripes",   "double_stripe",
-    "big_check",   "big_v",       "cross",    "diagonal_half",
-};
-enum style {
-  plain, col_sleeves, vertical, horizontal, check, vert_halves, strip, spice, armband, large_strips,
-  diagonal, band, line, two_stripes, double_stripe, big_check, big_v, cross, diagonal_half,
-};
+constexpr int style_count = kit_style_count;
+constexpr auto style_names = kit_style_names;
+using style = kit_style;
 
 enum part { first_colour, second_colour, shorts_colour, socks_colour };
 constexpr int shade_count = 4;

@@ -3,12 +3,22 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
+#include "datagen/contact_sheet.h"
 #include "datagen/generators.h"
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--contact-sheets") {
+    try {
+      return datagen::run_contact_sheets(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "datagen: %s\n", e.what());
+      return 1;
+    }
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: datagen <game folder>\n");
+    std::fprintf(stderr, "usage: datagen <game folder>\n       datagen --contact-sheets <game folder> <out folder>\n");
     return 1;
   }
   const std::filesystem::path game_dir = argv[1];
@@ -30,6 +40,10 @@ int main(int argc, char** argv) {
     datagen::generate_editor_images(game_dir);
     datagen::generate_flag_sheet(game_dir);
     datagen::generate_small_flags(game_dir);
+    datagen::generate_national_badges(game_dir);
+    datagen::generate_figures(game_dir);
+    datagen::generate_stadium(game_dir);
+    datagen::generate_match_images(game_dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "datagen: %s\n", e.what());
     return 1;

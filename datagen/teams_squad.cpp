@@ -61,6 +61,8 @@ Culture culture_for(Rng& rng, const Nation& n)
     return n.culture;
 }
 
+// `used` holds the folded surnames already in the squad: a squad's board
+// and lists tell players apart by surname, so no two may share one.
 Person draw_person(Rng& rng, const Nation& n, std::set<std::string>& used)
 {
     for (int attempt = 0; attempt < name_attempts; ++attempt) {
@@ -73,7 +75,7 @@ Person draw_person(Rng& rng, const Nation& n, std::set<std::string>& used)
             continue;
         if (is_blocked_full_name(first, last))
             continue;
-        if (!used.insert(fold_for_compare(p.first + " " + p.last)).second)
+        if (!used.insert(fold_for_compare(p.last)).second)
             continue;
         return p;
     }
@@ -177,7 +179,7 @@ std::vector<Player> make_squad(Rng& rng, const SquadSpec& spec)
         throw std::runtime_error("squad size out of range");
     std::vector<Player> squad(size_t(spec.size));
     const std::vector<int> numbers = shirt_numbers(rng, spec.size, spec.national_numbers);
-    std::set<std::string> used_names;
+    std::set<std::string> used_surnames;
     for (size_t i = 0; i < squad.size(); ++i) {
         Player& p = squad[i];
         p.role = i < starting_eleven ? starting_roles[i] : bench_roles[i - starting_eleven];
@@ -185,7 +187,7 @@ std::vector<Player> make_squad(Rng& rng, const SquadSpec& spec)
         const Nation* nation = spec.home;
         if (!spec.foreign.empty() && rng.percent(spec.foreign_percent))
             nation = rng.pick(std::span<const Nation* const>(spec.foreign));
-        const Person person = draw_person(rng, *nation, used_names);
+        const Person person = draw_person(rng, *nation, used_surnames);
         p.name = upper_latin1(person.first);
         p.surname = upper_latin1(person.last);
         p.nationality = std::string(nation->code);
