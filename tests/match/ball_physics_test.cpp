@@ -108,10 +108,18 @@ TEST_F(BallPhysics, ABounceBelowZeroSpeedRunsBackwardsOnceThenStops) {
 TEST_F(BallPhysics, FrictionActsOnlyBelowHeightOne) {
   const float speed = 0.5f;
   const double slowed = double(speed) - double(0.0008f) * std::sqrt(double(speed));
-  for (const auto& [z, expected] : {std::pair{1.0f, double(speed)}, std::pair{0.99f, slowed}, std::pair{0.0f, slowed}}) {
-    ball_at(0.0f, 0.0f, z, speed);
+  struct friction_case {
+    float z, vz;
+    double speed;
+  };
+  // The height before the sub-step's climb or fall decides.
+  const friction_case cases[] = {
+      {1.0f, 0.0f, speed}, {0.99f, 0.0f, slowed}, {0.0f, 0.0f, slowed}, {0.9f, 0.2f, slowed}, {1.1f, -0.2f, speed},
+  };
+  for (const friction_case& c : cases) {
+    ball_at(0.0f, 0.0f, c.z, speed, 0.0f, c.vz);
     update_ball();
-    EXPECT_FLOAT_EQ(ball->speed, float(expected)) << z;
+    EXPECT_FLOAT_EQ(ball->speed, float(c.speed)) << c.z << " " << c.vz;
   }
 }
 

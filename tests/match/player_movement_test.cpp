@@ -231,17 +231,25 @@ TEST_F(PlayerMovement, KeyFramesLastTheirDurationInSubStepsAndOne) {
       {0.02f, 9, 34, 10}, {0.05f, 5, 12, 25}, {0.1f, 1, 0, 49},
       {0.2f, 9, 37, 97},  {0.3f, 5, 14, 145}, {0.4f, 1, 2, 193},
   };
-  for (const kframe_length_case& c : cases) {
+  // Sub-steps until the key frame gives way to the next or the save ends.
+  auto length_of = [this](const kframe_length_case& c) {
     place(0, 1, 0.0f, -600.0f);
     t_player& keeper = start_save(c.anim_state, c.kframe, 1.0f);
-    ASSERT_EQ(kframe[std::size_t(c.kframe)]->duration, c.duration);
     int steps = 0;
     while (keeper.kframe == c.kframe && keeper.anim_state == c.anim_state && steps < 1000) {
       update_players(1);
       ++steps;
     }
-    EXPECT_EQ(steps, c.sub_steps) << c.duration;
     EXPECT_EQ(keeper.kframe_steps, 0);
+    return steps;
+  };
+  // 0.125 s is a whole number of sub-steps, and still lasts one more.
+  kframe[0]->duration = 0.125f;
+  EXPECT_EQ(length_of({0.125f, 1, 0, 61}), 61);
+  kframe[0]->duration = 0.1f;
+  for (const kframe_length_case& c : cases) {
+    ASSERT_EQ(kframe[std::size_t(c.kframe)]->duration, c.duration);
+    EXPECT_EQ(length_of(c), c.sub_steps) << c.duration;
   }
   // The last key frame of anim_dive_low_long_left ends the save in its own
   // sub-step; the animation indexes stay.
