@@ -75,7 +75,8 @@ TEST_F(Loop, FullTimeEndsTheLoopAfterItsPass) {
   match_status->half = 2;
   match_status->clock = match_status->length;
   ball->y = 100.0f;
-  ball->prev_y = 200.0f;  // heading back to the halfway line
+  ball->speed = 0.5f;
+  ball->direction = -90.0f;  // heading back to the halfway line
   const int flips = headless::flips();
   match_loop();
   EXPECT_EQ(match_status->phase, phase_full_time);
@@ -142,9 +143,11 @@ TEST_F(Loop, TheBallRunsAlongTheStickOfItsCarrier) {
     player[0][4]->x = ball->x + c.distance;
     player[0][4]->y = ball->y;
     player[0][4]->current_speed = run;
+    grass->friction = 0.0f;  // the carried speed lasts through the tick's sub-steps
     open_play_tick();
     EXPECT_EQ(p[0]->x, 0) << "the stick acts one tick late";
     EXPECT_EQ(ball->speed, 0.0f);
+    player[0][4]->current_speed = run;  // with the stick centred he stood still
     open_play_tick();
     EXPECT_EQ(p[0]->x, 1);
     EXPECT_EQ(p[0]->direction, 0);
@@ -168,7 +171,7 @@ struct end_case {
 TEST_F(Loop, TheEndBlockTellsGoalsFromCornersAndGoalKicks) {
   const end_case cases[] = {
       {1, 1, 71.9f, 650.0f, 33.0f, 1, end_outcome::goal, 0, -1, phase_goal},
-      {1, 1, -71.9f, 644.0f, 0.0f, -1, end_outcome::goal, 0, -1, phase_goal},
+      {1, 1, -71.9f, 647.0f, 0.0f, -1, end_outcome::goal, 0, -1, phase_goal},  // clear of the post
       {1, 1, 72.0f, 650.0f, 10.0f, -1, end_outcome::corner, 0, 1, phase_corner},
       {1, 1, 10.0f, 650.0f, 33.01f, 1, end_outcome::goal_kick, 0, 1, phase_goal_kick},
       {1, 1, 72.0f, 650.0f, 10.0f, 0, end_outcome::goal_kick, 0, 0, phase_goal_kick},
