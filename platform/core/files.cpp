@@ -24,6 +24,12 @@ class FileStream : public Stream {
     if (!file_ || writing_ || count <= 0) return 0;
     int got = int(std::fread(buffer, 1, std::size_t(count), file_));
     pos_ += got;
+    // Short of the size the file had at open: the device failed or the file
+    // shrank. Nothing more will come, so the stream ends here, and failed.
+    if (got < count && (std::ferror(file_) || pos_ < size_)) {
+      failed = true;
+      ended = true;
+    }
     return got;
   }
 
