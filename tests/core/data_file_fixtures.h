@@ -43,6 +43,16 @@ inline std::string utf16_file(const std::u16string& text) {
   return bytes;
 }
 
+// The files of the folder (and its sub-folders) that a save left behind
+// under a temporary name.
+inline std::vector<std::string> temporary_files(const std::filesystem::path& folder = ".") {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) found.push_back(entry.path().string());
+  }
+  return found;
+}
+
 // The game folder with the generated data.
 inline std::filesystem::path game_dir() { return ZS_GAME_DIR; }
 

@@ -248,8 +248,7 @@ TEST_F(TeamFileWriterTest, InterruptedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(fatal_message([] { backup_file(u"data/team_tst.zvt", u"data/team_tst.zv0"); }),
               "Cannot save:data/team_tst.zv0");
     EXPECT_EQ(file_bytes(zv0), three_teams());
-    EXPECT_FALSE(std::filesystem::exists("data/team_tst.zvt.tmp"));
-    EXPECT_FALSE(std::filesystem::exists("data/team_tst.zv0.tmp"));
+    EXPECT_TRUE(data_test::temporary_files().empty());
   }
   save_team(*team);
   EXPECT_EQ(load(2)->name, u"Changed");
@@ -357,6 +356,22 @@ TEST_F(TeamFileWriterTest, ASquadCutByTheEndOfTheFileIsClosedBeforeTheNewBlock) 
   ASSERT_EQ(load(1)->player_count, 5 + 10);
   ASSERT_EQ(load(2)->player_count, 16);
   save_renamed_keeps_the_others(1, {2});
+}
+
+// A link planted where a save of old put its temporary file, or under any
+// name the save might choose, never redirects the save.
+TEST_F(TeamFileWriterTest, ALinkPlantedBesideTheTeamFileDoesNotRedirectTheSave) {
+  put_file(zvt, three_teams());
+  put_file("elsewhere", "not a team file");
+  std::filesystem::create_symlink("../elsewhere", "data/team_tst.zvt.tmp");
+  std::filesystem::create_symlink("../elsewhere", "data/team_tst.zv0.tmp");
+  auto team = load_for_editing(2);
+  team->name = u"Saved";
+  save_team(*team);
+  EXPECT_EQ(file_bytes("elsewhere"), "not a team file");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(zvt)));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(zv0)));
+  EXPECT_EQ(load(2)->name, u"Saved");
 }
 
 // A '#' in a record would open a header for every other reader: such a
