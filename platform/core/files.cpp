@@ -23,7 +23,7 @@ class FileStream : public Stream {
   ~FileStream() override { close(); }
 
   int read(void* buffer, int count) override {
-    if (!file_ || writing_ || count <= 0) return 0;
+    if (!file_ || writing_ || count <= 0 || ended) return 0;
     int got = int(std::fread(buffer, 1, std::size_t(count), file_));
     pos_ += got;
     // Short of the size the file had at open: the device failed or the file
