@@ -9,6 +9,7 @@
 #include "core/team_file.h"
 #include "data_file_fixtures.h"
 #include "platform/core/text.h"
+#include "teams/team_header_scan.h"
 
 namespace {
 
@@ -291,7 +292,9 @@ TEST_F(TeamFileWriterTest, AnIndentedHeaderSurvivesTheSaveOfTheTeamBeforeIt) {
   put_file(zvt, text);
   ASSERT_EQ(team_numbers(text).size(), 2u) << "the second header no longer starts its line";
   ASSERT_EQ(outcome(numbers[1]).find("Invalid"), std::string::npos);
+  ASSERT_EQ(scan_team_headers(u"tst").size(), 3u) << "the team lists show all three";
   save_renamed_keeps_the_others(numbers[0], {numbers[1], numbers[2]});
+  EXPECT_EQ(scan_team_headers(u"tst").size(), 3u);
 }
 
 // The reader takes the last block of a number; a save must rewrite that one.
