@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "asset_oracle.h"
+#include "core/toolkit_fixtures.h"
 #include "core/globals.h"
 #include "core/main_loop.h"
 #include "core/match_arrays.h"
@@ -121,6 +122,24 @@ TEST_F(AssetStage, ADaySkyWithoutPaletteKeepsTheImagesOwn) {
   set_up_match(conditions(4, day, 2, weather_wind, 0));
   load_match_assets();
   EXPECT_EQ(wrong_pitch_pixels(stadium().palette), 0);
+}
+
+TEST_F(AssetStage, FogSizeFromItsTile) {
+  asset_oracle::GameFolderWithout folder({"images/fog.png"});
+  toolkit_test::put_rgba_png("images/fog.png", 3, 2, std::vector<std::uint32_t>(6, 0x80FFFFFFu));
+  set_up_match(conditions(4, day, sky_cloudy, weather_fog));
+  load_match_assets();
+  EXPECT_EQ(fog_w, 3);
+  EXPECT_EQ(fog_h, 2);
+}
+
+TEST_F(AssetStage, AShortSquadLeavesItsEmptySlotsEmpty) {
+  set_up_match();
+  player[1][15].reset();
+  player[1][16].reset();
+  load_match_assets();
+  EXPECT_TRUE(player[1][14]->img_body && player[1][14]->img_hair);
+  EXPECT_FALSE(player[1][15]);
 }
 
 TEST_F(AssetStage, CrowdPlacementsAndLevel) {
@@ -322,6 +341,29 @@ TEST_F(AssetStage, WhatIsKeptChangesNothingOfWhatIsMade) {
   load_match_assets();
   EXPECT_TRUE(same_pixels(img_ball, night_ball));
   EXPECT_EQ(kept_asset_count(), night_only);
+}
+
+TEST_F(AssetStage, KeptDecodesTellFlagsAndMaskColoursApart) {
+  clear_asset_cache();
+  const toolkit_test::Bytes png = toolkit_test::indexed_png(3, 1, {0x00F700, 0x000000, 0xFF0000}, {0, 1, 2});
+  const TBank bank = CreateBank(0);
+  bank->bytes = png;
+  const auto alphas = [](const TImage& image) {
+    std::vector<int> out;
+    for (int x = 0; x < 3; ++x) out.push_back(ReadPixel(LockImage(image), x, 0) >> 24 & 0xFF);
+    return out;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SetMaskColor(0, 0xF7, 0);
+    EXPECT_EQ(alphas(decode_held_image(bank, 0, u"a")), (std::vector<int>{255, 255, 255})) << round;
+    const TImage green = decode_held_image(bank, MASKEDIMAGE, u"a");
+    EXPECT_EQ(alphas(green), (std::vector<int>{0, 255, 255})) << round;
+    EXPECT_EQ(green->mask_rgb, 0x00F700u);
+    EXPECT_EQ(green->flags, MASKEDIMAGE);
+    SetMaskColor(0, 0, 0);
+    EXPECT_EQ(alphas(decode_held_image(bank, MASKEDIMAGE, u"a")), (std::vector<int>{255, 0, 255})) << round;
+    EXPECT_EQ(kept_asset_count(), 3) << "the second round finds all three";
+  }
 }
 
 }  // namespace
