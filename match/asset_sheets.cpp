@@ -1,7 +1,6 @@
 #include "match/asset_sheets.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "core/globals.h"
@@ -71,13 +70,6 @@ constexpr float progress_half = 0.25f;
 constexpr int progress_per_half = 100;
 
 bool day() { return match_settings->time == time_day; }
-
-void set_entry(int i, int from, int to) {
-  auto& entry = colors[std::size_t(i)];
-  if (!entry) entry = std::make_shared<t_color>();
-  entry->from = from;
-  entry->to = to;
-}
 
 // A PNG file held whole in a memory bank, with a stream over the bank.
 struct held_png {
@@ -153,11 +145,11 @@ void loading_bar_frame(int progress) {
 }
 
 void load_pitch() {
-  set_entry(0, stadium_keys[0], grass->pitch_colour_1);
-  set_entry(1, stadium_keys[1], grass->pitch_colour_2);
-  set_entry(2, stadium_keys[2], grass->pitch_colour_3);
-  set_entry(3, stadium_keys[3], grass->pitch_colour_4);
-  set_entry(4, stadium_white, stadium_white_replacement);
+  set_colour_swap(0, stadium_keys[0], grass->pitch_colour_1);
+  set_colour_swap(1, stadium_keys[1], grass->pitch_colour_2);
+  set_colour_swap(2, stadium_keys[2], grass->pitch_colour_3);
+  set_colour_swap(3, stadium_keys[3], grass->pitch_colour_4);
+  set_colour_swap(4, stadium_white, stadium_white_replacement);
   const held_png pitch = hold(stadium_image);
   const std::u16string palette = pitch_palette_path();
   if (!palette.empty()) swap_png_palette(pitch.stream, pitch.bank, palette);
@@ -166,8 +158,8 @@ void load_pitch() {
 }
 
 void load_body_sheets() {
-  set_entry(0, sheet_ground_dark, day() ? grass->pitch_colour_2 : grass->pitch_colour_1);
-  set_entry(1, sheet_ground_light, day() ? transparent_key : grass->pitch_colour_1);
+  set_colour_swap(0, sheet_ground_dark, day() ? grass->pitch_colour_2 : grass->pitch_colour_1);
+  set_colour_swap(1, sheet_ground_light, day() ? transparent_key : grass->pitch_colour_1);
   for (int side = 0; side < side_count; ++side) {
     const int skin_start = set_kit_colors2(side, kit_entries_start);
     const held_png keeper = hold(keeper_template);
@@ -201,11 +193,11 @@ void load_hair_sheets() {
         if (code == shaved_head_code) {
           // Stubble has two shades; the darkest key stays as drawn.
           const auto& stubble = shaved_color[std::size_t(shaved_table[std::size_t(who->hair_color)][std::size_t(who->skin)])];
-          set_entry(0, hair_keys[0], stubble[0]);
-          set_entry(1, hair_keys[1], stubble[1]);
-          set_entry(2, hair_keys[2], hair_keys[2]);
+          set_colour_swap(0, hair_keys[0], stubble[0]);
+          set_colour_swap(1, hair_keys[1], stubble[1]);
+          set_colour_swap(2, hair_keys[2], hair_keys[2]);
         } else {
-          for (int k = 0; k < hair_swaps; ++k) set_entry(k, hair_keys[std::size_t(k)], shades[std::size_t(k)]);
+          for (int k = 0; k < hair_swaps; ++k) set_colour_swap(k, hair_keys[std::size_t(k)], shades[std::size_t(k)]);
         }
         edit_png_palette(hair.stream, hair.bank, hair_swaps);
         who->img_hair = decode(hair, masked);
@@ -216,7 +208,7 @@ void load_hair_sheets() {
 }
 
 void load_shadows() {
-  set_entry(0, shadow_key, day() ? grass->pitch_colour_2 : grass->pitch_colour_1);
+  set_colour_swap(0, shadow_key, day() ? grass->pitch_colour_2 : grass->pitch_colour_1);
   const int sheets = day() ? day_shadow_sheets : shadow_sheets;
   for (int i = 0; i < sheets; ++i) {
     // Each file in a bank of its own: none inherits bytes of another.

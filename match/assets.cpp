@@ -46,7 +46,7 @@ struct weather_image {
   const char16_t* file;
 };
 // By weather kind: wind, rain, snow, fog.
-const std::array<weather_image, 4> weather_images = {{
+constexpr std::array<weather_image, weather_kinds> weather_images = {{
     {&img_wind, u"wind.png"},
     {&img_rain, u"rain.png"},
     {&img_snow, u"snow.png"},

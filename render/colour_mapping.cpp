@@ -19,21 +19,21 @@ constexpr std::array<int, shades_per_hair_colour> skin_keys = {face_skin_light, 
 
 int rgb_of(int pixel) { return int(std::uint32_t(pixel) & colour_bits); }
 
-t_color& colour_entry(int i) {
+int valid_entries(int n) { return n < 0 ? 0 : (n > colour_swap_size ? colour_swap_size : n); }
+
+}  // namespace
+
+t_color& colour_swap(int i) {
   auto& entry = colors[std::size_t(i)];
   if (!entry) entry = std::make_shared<t_color>();
   return *entry;
 }
 
-void set_entry(int i, int from, int to) {
-  t_color& entry = colour_entry(i);
+void set_colour_swap(int i, int from, int to) {
+  t_color& entry = colour_swap(i);
   entry.from = from;
   entry.to = to;
 }
-
-int valid_entries(int n) { return n < 0 ? 0 : (n > colour_swap_size ? colour_swap_size : n); }
-
-}  // namespace
 
 int set_kit_colors2(int side, int start) {
   const t_team& t = *team[std::size_t(side)];
@@ -42,7 +42,7 @@ int set_kit_colors2(int side, int start) {
   int entry = start;
   for (int part = 0; part < kit_parts; ++part) {
     for (int shade = 0; shade < kit_colour_shades; ++shade) {
-      set_entry(entry++, rgb_of(kit_template_pixels[std::size_t(part)][std::size_t(shade)]),
+      set_colour_swap(entry++, rgb_of(kit_template_pixels[std::size_t(part)][std::size_t(shade)]),
                 col[std::size_t(colour_numbers[std::size_t(part)])][std::size_t(shade)]);
     }
   }
@@ -52,7 +52,7 @@ int set_kit_colors2(int side, int start) {
 int set_skin_colors(int side, int slot, int start) {
   const int tone = player[std::size_t(side)][std::size_t(slot)]->skin;
   for (int shade = 0; shade < shades_per_hair_colour; ++shade) {
-    set_entry(start + shade, rgb_of(skin_keys[std::size_t(shade)]), skin_color[std::size_t(tone)][std::size_t(shade)]);
+    set_colour_swap(start + shade, rgb_of(skin_keys[std::size_t(shade)]), skin_color[std::size_t(tone)][std::size_t(shade)]);
   }
   return start + shades_per_hair_colour;
 }

@@ -4,8 +4,13 @@
 // whole pixels (0xAARRGGBB) in replace_pixmap_colors and replace_image_colors,
 // by their colour alone in copy_and_render_hair_skin; n counts the leading
 // entries that apply.
+#include "core/types.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/pixmap.h"
+
+// Entry i (0..255) of colors, made when it holds none yet.
+t_color& colour_swap(int i);
+void set_colour_swap(int i, int from, int to);
 
 // Fills entries start .. start + 15 with the four ramps of the side's worn
 // kit: the shirt's first and second colour, the shorts and the socks, each

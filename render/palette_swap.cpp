@@ -1,7 +1,6 @@
 #include "render/palette_swap.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/toolkit/helpers.h"
 #include "core/toolkit/png_palette.h"
@@ -10,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
 #include "platform/core/text.h"
+#include "render/colour_mapping.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ int parse_colour_line(const std::u16string& line) {
   return rgb(r, g, b);
 }
 
-t_color& colour_entry(int i) {
-  auto& entry = colors[std::size_t(i)];
-  if (!entry) entry = std::make_shared<t_color>();
-  return *entry;
-}
-
 // The colours of the palette file into the to fields of colors, in file
 // order; gives how many there are. A file with more colours than colors holds
 // is refused before anything is written.
@@ -49,7 +43,7 @@ int read_palette_file(const std::u16string& path) {
     CloseFile(file);
     RuntimeError(std::string(palette_not_found_message));
   }
-  for (int i = 0; i < count; ++i) colour_entry(i).to = parse_colour_line(ReadLine(file));
+  for (int i = 0; i < count; ++i) colour_swap(i).to = parse_colour_line(ReadLine(file));
   CloseFile(file);
   return count;
 }
