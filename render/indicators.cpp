@@ -68,6 +68,7 @@ constexpr double rule_gap_left = 13;
 constexpr double rule_gap_right = 12;
 constexpr int rule_right_margin = 11;
 constexpr float rule_shadow_green = 0.1f;
+constexpr int rule_shadow_shift = 2;
 constexpr double tens_left_x = -15 - 48;
 constexpr double units_left_x = -15 - 24;
 constexpr double separator_x = -9;
@@ -159,14 +160,16 @@ void draw_score_board(int brightness) {
     DrawImage(away.logo, float(x), float(y + badge_drop));
   }
 
+  // The names take the colour in force, the frame's own grey.
   text14u(home.name, board_margin, y - name_rise, img_ucode14g, align_left);
   text14u(away.name, screen_w - right_name_margin, y - name_rise, img_ucode14g, align_right);
 
   SetColor(b, b, b);
   draw_rule(y, board_margin, middle - rule_gap_left, middle + rule_gap_right, w - rule_right_margin);
   SetColor(0, trunc_int(double(rule_shadow_green) * b), 0);
-  draw_rule(y + 2, board_margin + 2, middle - rule_gap_left + 2, middle + rule_gap_right + 2,
-            w - rule_right_margin + 2);
+  const int d = rule_shadow_shift;
+  draw_rule(y + d, board_margin + d, middle - rule_gap_left + d, middle + rule_gap_right + d,
+            w - rule_right_margin + d);
 
   SetColor(b, b, b);
   const int digits_y = y - digits_rise;

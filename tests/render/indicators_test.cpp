@@ -101,6 +101,8 @@ TEST_F(Indicators, PossessionCaptionNamesTheControlledPlayerOfTheSideInPossessio
   };
   put_player(0, 5, 9, u"Orr");
   put_player(1, 6, 4, u"")->name = u"Lu";
+  put_player(0, 0, 3, u"Zed");  // slot 0 is never a controlled player
+  put_player(1, 0, 3, u"Zed");
   for (const caption_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "phase " << c.phase << " replay " << c.replay << " possession " << c.possession
                                     << " contr " << c.contr0 << "," << c.contr1);
@@ -256,22 +258,29 @@ TEST_F(ScoreBoard, ScorerLinesHangUnderTheRuleAndRaiseIt) {
 }
 
 TEST_F(ScoreBoard, BadgesAtBothEndsClubsWithAShadowFlagsWithout) {
-  team[0]->logo = solid_image(30, 40, 0xFF0000);
-  team[0]->logo_shadow = solid_image(30, 40, 0x404040);
-  team[1]->national = 1;
-  team[1]->logo = solid_image(20, 50, 0x0000FF);
-  team[1]->logo_shadow = solid_image(20, 50, 0x404040);
-  draw_score_board(255);
-  const int y = 600 - 16 - 50;  // the taller badge sets the rule's row
-  EXPECT_TRUE(row_lit(y, 10, 387, 0xFFFFFF));
-  EXPECT_EQ(pixel(10, y + 8), 0xFF0000u) << "team 0's badge";
-  EXPECT_EQ(pixel(39, y + 47), 0xFF0000u);
-  EXPECT_EQ(pixel(41, y + 49), 0x404040u) << "its shadow 2 px right and down";
-  EXPECT_EQ(pixel(10, y + 48), 0u) << "nothing else under the badge";
-  EXPECT_EQ(pixel(770, y + 8), 0x0000FFu) << "team 1's flag";
-  EXPECT_EQ(pixel(789, y + 57), 0x0000FFu);
-  EXPECT_EQ(pixel(791, y + 59), 0u) << "a flag has no shadow";
-  EXPECT_EQ(pixel(790, y + 20), 0u);
+  // Team 0's badge is 30 x 40 red, team 1's 20 x 50 blue; shadows grey.
+  for (int national_side : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "national side " << national_side);
+    Cls();
+    SetColor(255, 255, 255);
+    team[0]->logo = solid_image(30, 40, 0xFF0000);
+    team[0]->logo_shadow = solid_image(30, 40, 0x404040);
+    team[1]->logo = solid_image(20, 50, 0x0000FF);
+    team[1]->logo_shadow = solid_image(20, 50, 0x404040);
+    team[0]->national = national_side == 0 ? 1 : 0;
+    team[1]->national = national_side == 1 ? 1 : 0;
+    draw_score_board(255);
+    const int y = 600 - 16 - 50;  // the taller badge sets the rule's row
+    EXPECT_TRUE(row_lit(y, 10, 387, 0xFFFFFF));
+    EXPECT_EQ(pixel(10, y + 8), 0xFF0000u) << "team 0's badge";
+    EXPECT_EQ(pixel(39, y + 47), 0xFF0000u);
+    EXPECT_EQ(pixel(41, y + 49), national_side == 0 ? 0u : 0x404040u) << "a club's shadow 2 px right and down";
+    EXPECT_EQ(pixel(10, y + 48), 0u) << "nothing else under the badge";
+    EXPECT_EQ(pixel(770, y + 8), 0x0000FFu) << "team 1's badge";
+    EXPECT_EQ(pixel(789, y + 57), 0x0000FFu);
+    EXPECT_EQ(pixel(791, y + 59), national_side == 1 ? 0u : 0x404040u);
+    EXPECT_EQ(pixel(790, y + 20), national_side == 1 ? 0u : 0x404040u);
+  }
 }
 
 TEST_F(ScoreBoard, BadgesAreTintedByTheBrightness) {
