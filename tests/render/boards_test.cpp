@@ -56,9 +56,7 @@ class Statistics : public Boards {
     dictionary->term_stat_extra4 = u"Z";
   }
   static void expect_text(const std::u16string& text, int centre, int y) {
-    const int left = centred(centre, text, large_advance);
-    for (std::size_t i = 0; i < text.size(); ++i)
-      EXPECT_EQ(pixel(left + large_advance * int(i), y), large_glyph(text[i])) << "'" << char(text[i]) << "' at " << y;
+    expect_line(text, centred(centre, text, large_advance), y, large_advance, large_glyph);
   }
 };
 
@@ -174,13 +172,7 @@ class Rosters : public Boards {
     for (int r = 1; r <= 11; ++r) tactics_list[0][std::size_t(r)] = r;
   }
   static void expect_small(const std::u16string& text, int left, int y) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-      EXPECT_EQ(pixel(left + small_advance * int(i), y), small_glyph(text[i])) << "'" << char(text[i]) << "' at " << y;
-  }
-  static bool row_lit(int y, int from, int to, std::uint32_t colour) {
-    for (int x = from; x <= to; ++x)
-      if (pixel(x, y) != colour) return false;
-    return pixel(from - 1, y) != colour && pixel(to + 1, y) != colour;
+    expect_line(text, left, y, small_advance, small_glyph);
   }
 };
 

@@ -184,11 +184,6 @@ class ScoreBoard : public OverlayTest {
     team[0]->name = u"AB";
     team[1]->name = u"CD";
   }
-  static bool row_lit(int y, int from, int to, std::uint32_t colour) {
-    for (int x = from; x <= to; ++x)
-      if (pixel(x, y) != colour) return false;
-    return pixel(from - 1, y) != colour && pixel(to + 1, y) != colour;
-  }
 };
 
 TEST_F(ScoreBoard, AtEightHundredBySixHundredWithoutBadgesOrScorers) {

@@ -70,6 +70,20 @@ inline int count_tagged(std::uint32_t tag) {
 inline std::uint32_t small_glyph(char16_t c) { return code(small_tag, (c % 64) * 13, (c / 64) * 17); }
 inline std::uint32_t large_glyph(char16_t c) { return code(large_tag, (c % 64) * 16, (c / 64) * 23); }
 
+// The row carries the colour from x = from to x = to and not one pixel beyond.
+inline bool row_lit(int y, int from, int to, std::uint32_t colour) {
+  for (int x = from; x <= to; ++x)
+    if (pixel(x, y) != colour) return false;
+  return pixel(from - 1, y) != colour && pixel(to + 1, y) != colour;
+}
+
+// Every character of a line of text in its glyph's cell, the line starting at
+// left and moving on by the advance.
+inline void expect_line(const std::u16string& text, int left, int y, int advance, std::uint32_t (*glyph)(char16_t)) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    EXPECT_EQ(pixel(left + advance * int(i), y), glyph(text[i])) << "'" << char(text[i]) << "' at " << y;
+}
+
 // Fixed advances in the tests, so that every text position can be worked out.
 constexpr int small_advance = 10;
 constexpr int large_advance = 14;
