@@ -165,6 +165,10 @@ TEST_F(FunctionKeys, PauseWaitsForEveryKeyToBeLetGoThenForPOrFireOne) {
     int looks = 0;
     headless::on_wait([&] {
       ++looks;
+      if (looks > 5) {
+        ADD_FAILURE() << "the pause does not end";
+        headless::stop();
+      }
       EXPECT_EQ(headless::flips(), flips) << "nothing is drawn";
       if (looks == 1) headless::set_key('P', false);
       if (looks == 2) headless::set_key(set2::fire1, false);

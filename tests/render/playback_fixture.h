@@ -16,6 +16,7 @@
 #include "core/match_globals.h"
 #include "match/match_fixture.h"
 #include "match/match_globals.h"
+#include "platform/core/timing.h"
 #include "platform/headless/headless.h"
 #include "render/playback.h"
 #include "render/render_globals.h"
@@ -41,7 +42,14 @@ class PlaybackFixture : public MatchFixture {
   void SetUp() override {
     playback_frame_observer = [this](int flag, int brightness) {
       const int index = int(shown.size());
+      if (index >= frame_cap) {
+        ADD_FAILURE() << "the playback does not end";
+        headless::stop();
+      }
       shown.push_back({flag, brightness, frame, vball_x[std::size_t(frame)]});
+      // A machine that draws slower than the timer: every wait finds ticks
+      // waiting, and the playback must still take one step per frame.
+      platform::advance_clock(slow_drawing_ms);
       seen_advanced.push_back(replay_advanced);
       seen_speed.push_back({replay_speedx, replay_speedy});
       if (const auto at = actions.find(index); at != actions.end()) at->second();
@@ -100,12 +108,20 @@ class PlaybackFixture : public MatchFixture {
   // after the frame before it (the opening fades take 64 frames).
   void before_replay_pass(int pass, std::function<void()> fn) { after_frame(2 * fade_frames + pass - 1, std::move(fn)); }
 
-  // Key codes released one per look of a wait, in the order given.
-  void release_on_wait(std::vector<int> keys) {
+  // Key codes released one per look of a wait, in the order given; a wait
+  // that goes on beyond them fails the test.
+  static void release_on_wait(std::vector<int> keys) {
     headless::on_wait([keys, next = std::size_t(0)]() mutable {
-      if (next < keys.size()) headless::set_key(keys[next++], false);
+      if (next == keys.size()) {
+        ADD_FAILURE() << "a wait for input that does not end";
+        headless::stop();
+      }
+      headless::set_key(keys[next++], false);
     });
   }
+
+  static constexpr int frame_cap = 10000;
+  static constexpr int slow_drawing_ms = 60;
 
   std::vector<shown_frame> shown;
   std::vector<int> seen_advanced;

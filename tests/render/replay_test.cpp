@@ -121,9 +121,15 @@ TEST_F(Replay, EscOrFireOneOfEitherSideLeavesWithTheClosingFades) {
   }
 }
 
-TEST_F(Replay, AJoystickFireHeldFromTheCallLeavesAfterOneFrame) {
+TEST_F(Replay, AFireKeyHeldFromTheCallIsFlushedAJoystickButtonLeavesAfterOneFrame) {
+  headless::set_key(set1::fire1, true);
+  headless::set_key(vk::escape, true);
+  run();
+  EXPECT_EQ(shown.size(), std::size_t(opening + 256)) << "keys held at the call read as up until pressed anew";
+
+  shown.clear();
   p[0]->device = device_joystick_0;
-  headless::set_joysticks({{0.0f, 0.0f, 1u}});  // button 0: no key flush forgets it
+  headless::set_joysticks({{0.0f, 0.0f, 1u}});  // button 0: no flush forgets it
   run();
   EXPECT_EQ(shown.size(), std::size_t(opening + 1 + opening));
 }
@@ -134,6 +140,10 @@ TEST_F(Replay, PauseHoldsThePictureUntilPIsPressedAgain) {
   before_replay_pass(10, [] { headless::set_key('P', true); });
   headless::on_wait([&] {
     ++looks;
+    if (looks > 4) {
+      ADD_FAILURE() << "the pause does not end";
+      headless::stop();
+    }
     if (looks == 1) {
       flips_in_pause = headless::flips();
       headless::set_key('P', false);
