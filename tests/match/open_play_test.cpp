@@ -1,8 +1,8 @@
-// Two computer sides play a whole half of open play over many seeds and
-// conditions (the restarts put the ball back on the centre spot until they
-// are built): the ball changes hands, passes reach team-mates, shots are
-// struck and goals go in, as the kicks, the statistics and the phase log
-// show.
+// Until the restarts are built, each of them puts the ball back on the
+// centre spot, still and loose. Two computer sides then play a whole half of
+// open play over many seeds and conditions: the ball changes hands, passes
+// reach team-mates, shots are struck and goals go in, as the kicks, the
+// statistics and the phase log show.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,7 +10,11 @@
 #include "core/globals.h"
 #include "core/match_arrays.h"
 #include "core/match_globals.h"
+#include "match/corner.h"
+#include "match/goal.h"
+#include "match/goal_kick.h"
 #include "match/match_globals.h"
+#include "match/throw_in.h"
 #include "match_fixture.h"
 #include "support/match_runner.h"
 
@@ -20,6 +24,32 @@ using OpenPlay = MatchFixture;
 
 // Half of a 3-minute match: 90 s of 480 sub-steps.
 constexpr std::int64_t half = 90 * 480;
+
+TEST_F(OpenPlay, EveryRestartPutsTheBallStillOnTheCentreSpotUntilItIsBuilt) {
+  start_match();
+  const struct {
+    const char* what;
+    int (*restart)(int);
+    int argument;
+  } restarts[] = {{"goal", goal, 1}, {"corner", corner, -1}, {"goal kick", goal_kick, 0}, {"throw-in", throw_in, 1}};
+  for (const auto& r : restarts) {
+    ball->x = 530.0f;
+    ball->y = -650.0f;
+    ball->z = 12.0f;
+    ball->speed = 0.4f;
+    ball->vz = -0.1f;
+    ball->spin = 2.0f;
+    ball->possession = -1;
+    r.restart(r.argument);
+    EXPECT_EQ(ball->x, 0.0f) << r.what;
+    EXPECT_EQ(ball->y, 0.0f) << r.what;
+    EXPECT_EQ(ball->z, 0.0f) << r.what;
+    EXPECT_EQ(ball->speed, 0.0f) << r.what;
+    EXPECT_EQ(ball->vz, 0.0f) << r.what;
+    EXPECT_EQ(ball->spin, 0.0f) << r.what;
+    EXPECT_EQ(ball->possession, 0) << r.what;
+  }
+}
 
 struct kick_counts {
   int passes = 0;      // made on the release, lifted by at most 0.04
