@@ -1,4 +1,9 @@
 #include "match/corner.h"
 
-// Stand-in until it is built: play goes on at once.
-int corner(int /*end*/) { return 0; }
+#include "match/centre_spot.h"
+
+// Stand-in until it is built: play goes on from the centre spot.
+int corner(int /*end*/) {
+  ball_to_centre_spot();
+  return 0;
+}

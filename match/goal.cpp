@@ -1,4 +1,10 @@
 #include "match/goal.h"
 
-// Stand-in until it is built: nothing is celebrated.
-int goal(int /*end*/) { return 0; }
+#include "match/centre_spot.h"
+
+// Stand-in until it is built: no celebration; the ball goes back to the
+// centre spot for the kick-off.
+int goal(int /*end*/) {
+  ball_to_centre_spot();
+  return 0;
+}

@@ -2,6 +2,7 @@
 // run to their tactic places for the ball's zone and follow it to the next
 // zone, read back from the replay ring; a ball kicked by setting its fields
 // flies, curls, lands and bounces as the unit tests measure.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -64,9 +65,24 @@ team_picture tactic_places(int column, int row) {
   return picture;
 }
 
-void expect_at_places(const team_picture& seen, const team_picture& places, const char* when) {
+// The players who chase the ball (each side's nearest and its controlled
+// player) are left out.
+using chasers = std::array<std::array<bool, 12>, 2>;
+
+chasers chasing_now() {
+  chasers c{};
+  for (std::size_t side = 0; side < 2; ++side) {
+    c[side][std::size_t(near1[side])] = true;
+    c[side][std::size_t(contr[side])] = true;
+  }
+  return c;
+}
+
+void expect_at_places(const team_picture& seen, const team_picture& places, const chasers& chasing,
+                      const char* when) {
   for (std::size_t side = 0; side < 2; ++side) {
     for (std::size_t slot = 2; slot <= 11; ++slot) {
+      if (chasing[side][slot]) continue;
       EXPECT_NEAR(seen[side][slot].x, places[side][slot].x, 0.5) << when << " side " << side << " slot " << slot;
       EXPECT_NEAR(seen[side][slot].y, places[side][slot].y, 0.5) << when << " side " << side << " slot " << slot;
       EXPECT_EQ(seen[side][slot].row, 1) << when << ": standing, side " << side << " slot " << slot;
@@ -78,21 +94,33 @@ TEST_F(BallPlayersMatch, PlayersRunToTheirTacticPlacesAsTheBallMoves) {
   constexpr std::int64_t settled = 5000;
   constexpr std::int64_t moved = 10000;
   team_picture running_before, running_after, at_centre, at_centre_places, at_zone, at_zone_places;
+  chasers chasing_at_centre{}, chasing_at_zone{};
+  float ball_x = 0.0f;
+  float ball_y = 0.0f;
   match_runner::options o = two_teams(moved);
   o.on_sub_step = [&](const match_runner::progress& at) {
+    // The ball hangs still above everyone's reach, so nobody wins it and
+    // carries it off to another zone.
+    ball->x = ball_x;
+    ball->y = ball_y;
+    ball->z = 30.0f;
+    ball->vz = 0.0f;
+    ball->speed = 0.0f;
     if (at.sub_step == 100) running_before = outfield_in_ring(frame);
     if (at.sub_step == 101) running_after = outfield_in_ring(frame);
     if (at.sub_step == settled) {
       at_centre = outfield_in_ring(frame);
       at_centre_places = tactic_places(0, 0);
+      chasing_at_centre = chasing_now();
       // The ball at the centre of zone (1, 2), towards side 0's bench and
       // the end at +y.
-      ball->x = 206.0f;
-      ball->y = 368.0f;
+      ball_x = 206.0f;
+      ball_y = 368.0f;
     }
     if (at.sub_step == moved) {
       at_zone = outfield_in_ring(frame);
       at_zone_places = tactic_places(1, 2);
+      chasing_at_zone = chasing_now();
     }
   };
   const match_runner::result r = match_runner::play(o);
@@ -110,8 +138,8 @@ TEST_F(BallPlayersMatch, PlayersRunToTheirTacticPlacesAsTheBallMoves) {
   }
   EXPECT_GE(running, 15) << "most of them run at 0.85 of their top speed";
 
-  expect_at_places(at_centre, at_centre_places, "ball on the centre spot");
-  expect_at_places(at_zone, at_zone_places, "ball in zone (1, 2)");
+  expect_at_places(at_centre, at_centre_places, chasing_at_centre, "ball on the centre spot");
+  expect_at_places(at_zone, at_zone_places, chasing_at_zone, "ball in zone (1, 2)");
   // Both sides moved: the zone's places are not the centre's.
   int changed = 0;
   for (std::size_t side = 0; side < 2; ++side) {

@@ -20,7 +20,12 @@ using Loop = MatchFixture;
 
 TEST_F(Loop, ALateWaitRunsEveryTickAndDrawsOnce) {
   start_match();
-  ball->possession = 1;
+  // The possession each pass ends with, whoever is near the ball.
+  int held = 1;
+  sub_step_observer = [this, &held] {
+    ++sub_steps;
+    ball->possession = held;
+  };
   const int clock = match_status->clock;
   const int flips = headless::flips();
   const int first = frame;
@@ -35,11 +40,11 @@ TEST_F(Loop, ALateWaitRunsEveryTickAndDrawsOnce) {
   EXPECT_EQ(headless::flips(), flips + 1);
   EXPECT_EQ(match_status->phase, phase_in_play);
 
-  ball->possession = 0;
+  held = 0;
   open_play_pass();
   EXPECT_EQ(stats[0]->possession, 2) << "a loose ball counts for nobody";
   EXPECT_EQ(stats[1]->possession, 1);
-  ball->possession = -1;
+  held = -1;
   open_play_pass();
   EXPECT_EQ(stats[1]->possession, 2);
 }
