@@ -38,6 +38,7 @@ enum sheet_tag : std::uint32_t {
   crowd_tag,
   score_tag,
   number_tag,
+  flag_tag,
 };
 constexpr std::uint32_t code(std::uint32_t tag, int sx, int sy) {
   return (tag << 20) | (std::uint32_t(sx) << 10) | std::uint32_t(sy);

@@ -1,12 +1,13 @@
-// Whole drawn matches on the headless runner by day, by night, in rain, in
-// snow and in fog: a few frames of each are written as PNGs to
-// <build>/screenshots/match_frame_*.png for the eye, and each condition
-// leaves its own mark on the picture.
+// Drawn matches on the headless runner by day, by night, in rain, in snow
+// and in fog: a ball struck from the centre spot towards the lower goal, and
+// by day one held high over the upper goal's crossbar. A few frames of each
+// are written as PNGs to <build>/screenshots/match_frame_*.png for the eye.
+// The frames before them are played without their pixels, which leaves the
+// match as it is.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,25 @@
 #include "core/match_arrays.h"
 #include "core/match_globals.h"
 #include "platform/headless/headless.h"
+#include "render/render_globals.h"
 #include "support/match_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct condition {
-  const char* name;
-  int time, weather, strength, pitch;
-  float kick_direction = 90.0f;  // the ball struck from the centre spot, degrees
-};
-
 // Open play has begun by then.
 constexpr std::int64_t kick_at_sub_step = 2400;
+constexpr std::int64_t held_from_sub_step = kick_at_sub_step + 240;
+
+struct scene {
+  const char* name;
+  int time, weather, strength, pitch;
+  std::vector<int> flips;  // the frames kept
+  float kick_direction = 90.0f;
+  float lift = 1.6f;
+  bool over_the_bar = false;
+};
 
 fs::path screenshot(const std::string& name) {
   const fs::path folder = fs::path(ZS_GAME_DIR).parent_path() / "screenshots";
@@ -35,54 +41,67 @@ fs::path screenshot(const std::string& name) {
   return folder / ("match_frame_" + name + ".png");
 }
 
-// The flips of a drawn match at which its picture is kept.
-struct kept_frames {
-  std::vector<int> at;
-  std::vector<std::vector<std::uint32_t>> pictures;
-};
+void strike_or_hold(const scene& s, const match_runner::progress& at) {
+  if (s.over_the_bar && at.sub_step >= held_from_sub_step) {
+    // High over the upper goal's crossbar, drifting out of play.
+    ball->x = 20.0f;
+    ball->y = float(-600.0 - double(at.sub_step - held_from_sub_step) / 12.0);
+    ball->z = 48.0f;
+    ball->speed = 0.0f;
+    ball->vz = 0.0f;
+    return;
+  }
+  if (at.sub_step != kick_at_sub_step) return;
+  ball->speed = 2.6f;
+  ball->direction = s.kick_direction;
+  ball->vz = s.lift;
+}
 
-match_runner::result play_and_keep(const condition& c, kept_frames& kept, int display_mode = 3) {
+std::vector<std::vector<std::uint32_t>> play_and_keep(const scene& s) {
+  std::vector<std::vector<std::uint32_t>> kept(s.flips.size());
   match_runner::options o;
   o.sides[0].team_file = u"ita";
   o.sides[1].team_file = u"eng";
-  o.conditions.time = c.time;
-  o.conditions.weather = c.weather;
-  o.conditions.weather_strength = c.strength;
-  o.conditions.pitch_type = c.pitch;
-  o.display_mode = display_mode;
-  o.draw = true;
+  o.conditions.time = s.time;
+  o.conditions.weather = s.weather;
+  o.conditions.weather_strength = s.strength;
+  o.conditions.pitch_type = s.pitch;
+  o.display_mode = 3;
   o.seed = 3;
-  o.max_sub_steps = 12 * (kept.at.back() + 10);
-  o.on_sub_step = [&c](const match_runner::progress& at) {
-    if (at.sub_step != kick_at_sub_step) return;
-    ball->speed = 2.6f;
-    ball->direction = c.kick_direction;
-    ball->vz = 1.6f;
-  };
-  o.before_match = [&kept, &c] {
-    headless::on_flip([&kept, &c](int flip) {
-      for (std::size_t i = 0; i < kept.at.size(); ++i) {
-        if (flip != kept.at[i]) continue;
+  o.max_sub_steps = 12 * (s.flips.back() + 10);
+  o.on_sub_step = [&s](const match_runner::progress& at) { strike_or_hold(s, at); };
+  o.before_match = [&s, &kept] {
+    headless::on_flip([&s, &kept](int flip) {
+      if (flip + 1 == s.flips.front()) render_pixels = 1;
+      for (std::size_t i = 0; i < s.flips.size(); ++i) {
+        if (flip != s.flips[i]) continue;
         const headless::Frame f = headless::framebuffer();
-        kept.pictures[i].assign(f.pixels, f.pixels + std::size_t(f.width) * f.height);
-        headless::save_framebuffer(screenshot(std::string(c.name) + "_" + std::to_string(i)).string());
+        kept[i].assign(f.pixels, f.pixels + std::size_t(f.width) * std::size_t(f.height));
+        headless::save_framebuffer(screenshot(std::string(s.name) + "_" + std::to_string(i)).string());
       }
     });
   };
-  kept.pictures.assign(kept.at.size(), {});
-  return match_runner::play(o);
+  const match_runner::result r = match_runner::play(o);
+  EXPECT_EQ(r.error, "") << s.name;
+  return kept;
 }
 
-TEST(MatchFrames, DayNightRainSnowFog) {
-  const condition conditions[] = {
-      {"day", 0, 0, 0, 4}, {"night", 1, 0, 0, 4}, {"rain", 0, 1, 2, 2},
-      {"snow", 0, 2, 2, 7}, {"fog", 0, 3, 2, 4},
+TEST(MatchFrames, ByDayByNightInRainSnowAndFog) {
+  const std::vector<int> towards_the_lower_goal = {290, 302, 330};
+  const scene scenes[] = {
+      {"day", 0, weather_wind, 0, 4, towards_the_lower_goal},
+      {"night", 1, weather_wind, 0, 4, towards_the_lower_goal},
+      {"rain", 0, weather_rain, 2, 2, towards_the_lower_goal},
+      {"snow", 0, weather_snow, 2, 7, towards_the_lower_goal},
+      {"fog", 0, weather_fog, 2, 4, towards_the_lower_goal},
+      {"over_the_bar", 0, weather_wind, 0, 4, {302, 318, 334}, 270.0f, 2.2f, true},
   };
-  for (const condition& c : conditions) {
-    kept_frames kept{{260, 290, 310, 330, 350, 370}, {}};
-    const match_runner::result r = play_and_keep(c, kept);
-    ASSERT_EQ(r.error, "") << c.name;
-    for (const auto& picture : kept.pictures) EXPECT_FALSE(picture.empty()) << c.name;
+  for (const scene& s : scenes) {
+    const auto kept = play_and_keep(s);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      ASSERT_FALSE(kept[i].empty()) << s.name << " " << i;
+      if (i > 0) EXPECT_NE(kept[i], kept[i - 1]) << s.name << ": the picture moves on";
+    }
   }
 }
 
