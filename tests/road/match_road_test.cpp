@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@
 #include "match/match_globals.h"
 #include "menus/menu_globals.h"
 #include "platform/gfx/display.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/pixmap.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
+#include "render/render_globals.h"
 #include "road_driver.h"
 
 namespace {
@@ -43,12 +47,22 @@ void skip_loading_bar() {
   headless::idle(2 * 2 * slots + 1);
 }
 
+int distinct_colours(const headless::Frame& f) {
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < f.height; ++y)
+    for (int x = 0; x < f.width; ++x) seen.insert(f.rgb(x, y));
+  return int(seen.size());
+}
+
 class MatchRoad : public RoadTest {};
 
 TEST_F(MatchRoad, PlayReachesTheMatchAndEscLeavesItForTheReplayChoice) {
   int frame_at_first_picture = -1;
   int width_in_match = 0;
-  std::uint32_t pitch_pixel = 0;
+  int colours = 0;
+  int on_the_pitch = 0;
+  int samples = 0;
+  bool fog = false;
   int ticks_left = 0;
   run_road({{1, on(main_friendly)},
             {5, on(friendly_clubs)},
@@ -63,7 +77,21 @@ TEST_F(MatchRoad, PlayReachesTheMatchAndEscLeavesItForTheReplayChoice) {
             {0, shot("0_match", [&] {
                frame_at_first_picture = frame;
                width_in_match = GraphicsWidth();
-               pitch_pixel = headless::framebuffer().rgb(GraphicsWidth() / 2, GraphicsHeight() / 2);
+               const headless::Frame f = headless::framebuffer();
+               colours = distinct_colours(f);
+               // Where nothing stands on it, the frame is the pitch image in
+               // the view of the ring entry.
+               const auto camx = vcamera_x[std::size_t(frame)];
+               const auto camy = vcamera_y[std::size_t(frame)];
+               const TPixmap pitch = LockImage(img_pitch);
+               for (int y = 50; y < f.height; y += 50) {
+                 for (int x = 25; x < f.width; x += 50) {
+                   ++samples;
+                   if (f.rgb(x, y) == (std::uint32_t(ReadPixel(pitch, x + camx, y + camy)) & 0xFFFFFFu)) ++on_the_pitch;
+                 }
+               }
+               UnlockImage(img_pitch);
+               fog = match_settings->weather == weather_fog && match_settings->weather_strength > 0;
                ticks_left = match_status->clock;
                headless::press(vk::escape, 1);
              })},
@@ -73,7 +101,8 @@ TEST_F(MatchRoad, PlayReachesTheMatchAndEscLeavesItForTheReplayChoice) {
   EXPECT_EQ(visited, (std::vector<int>{1, 5, 10, 11, 12, 20, 40, 0, 41}));
 
   EXPECT_EQ(width_in_match, 800) << "the match display of the settings";
-  EXPECT_EQ(pitch_pixel, 0x3C8C28u) << "the pitch green of the frame";
+  EXPECT_GT(colours, 20) << "a drawn match frame, not the loading bar";
+  if (!fog) EXPECT_GT(on_the_pitch, samples / 2) << "the pitch in the ring's view";
   EXPECT_EQ(GraphicsWidth(), 1024) << "the menu display again";
   EXPECT_EQ(menu->previous, 41) << "the first screen after a match sees its own number";
 

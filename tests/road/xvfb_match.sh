@@ -3,7 +3,8 @@
 # folder and takes the road into a match with the mouse: the notice, the main
 # menu, the friendly set-up, England's first division, two teams left to the
 # computer, the presentation and Play. The match opens its own window and
-# shows the pitch green; Escape ends it, and the replay-choice screen
+# shows the match frame (the pitch, the stands, the clock); Escape ends it,
+# and the replay-choice screen
 # follows; the quit keys end the program with status 0. Screenshots go to
 # <build>/screenshots/xvfb_match_*. Arguments: the program, the build folder.
 set -u
@@ -82,6 +83,33 @@ shot_until() {
   done
 }
 
+# Takes photographs under the name until the 800 x 600 match window, centred
+# on the screen, holds a drawn frame rather than the loading bar's three
+# colours, for at most ten seconds.
+shot_until_drawn() {
+  tries=0
+  while :; do
+    shot "$1"
+    colours=$(convert "$last" -crop 800x600+112+84 -format %k info:)
+    [ "$colours" -gt 20 ] && return
+    tries=$((tries + 1))
+    [ "$tries" -lt 20 ] || fail "$2: $colours colours in the match window"
+    sleep 0.5
+  done
+}
+
+# The pixel's strongest channel is not the one named by a clear margin.
+expect_not_channel() {
+  set -- "$1" "$2" "$3" "$4" $(rgb_at "$1" "$2")
+  x=$1 y=$2 channel=$3 what=$4 r=$5 g=$6 b=$7
+  case $channel in
+    r) ok=$((r > g + 25 && r > b + 25)) ;;
+    g) ok=$((g > r + 25 && g > b + 25)) ;;
+    b) ok=$((b > r + 25 && b > g + 25)) ;;
+  esac
+  [ "$ok" -eq 0 ] || fail "$what: pixel ($x, $y) is $r $g $b"
+}
+
 # The window of the program as it stands (the match opens one of its own).
 focus_window() {
   wid=$(timeout 20 xdotool search --sync --name '^Zarvo Zuzize$' | tail -n 1)
@@ -114,9 +142,8 @@ expect_channel 472 284 r "presentation, Play"
 click 472 284 1.5
 
 # The 800 x 600 match window, centred on the 1024 x 768 screen.
-shot_until 00_match 512 384 g "the match, the pitch"
-expect_channel 120 90 g "the match, near its top-left corner"
-expect_channel 512 372 g "the match, where the replay choice will show Play"
+shot_until_drawn 00_match "the match frame"
+expect_not_channel 512 372 r "the match, where the replay choice will show Play"
 focus_window
 # Held for several of the match's 40 Hz ticks: the match tests the key's state.
 xdotool keydown Escape || fail "xdotool keydown failed"
