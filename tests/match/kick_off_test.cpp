@@ -48,6 +48,8 @@ class KickOff : public MatchFixture {
     sub_step_observer = [this] {
       ++sub_steps;
       if (each_sub_step) each_sub_step();
+      // A kick-off that never ends fails its test instead of hanging it.
+      if (sub_steps > safety_stop) headless::set_key(vk::escape, true);
     };
   }
 
@@ -62,6 +64,7 @@ class KickOff : public MatchFixture {
   // Passes drawn since ready().
   int passes() const { return headless::flips() - flips_before; }
 
+  static constexpr std::int64_t safety_stop = 12 * 400;
   int t = 0;
   int flips_before = 0;
   std::function<void()> each_sub_step;
@@ -71,12 +74,18 @@ struct auto_case {
   int side;
   int ends;
   float direction;
+  int control = control_computer;
 };
 
+// A coach-only side is kicked for by the computer as well.
 TEST_F(KickOff, TheComputerKicksInThe41stTakingPassAlongTheHalfwayLine) {
-  const auto_case cases[] = {{1, 1, 180.0f}, {-1, 1, 0.0f}, {1, -1, 0.0f}, {-1, -1, 180.0f}};
+  const auto_case cases[] = {
+      {1, 1, 180.0f}, {-1, 1, 0.0f}, {1, -1, 0.0f}, {-1, -1, 180.0f}, {-1, 1, 0.0f, control_coach},
+  };
   for (const auto_case& c : cases) {
-    ready(c.side, c.ends);
+    match_runner::options o;
+    o.sides[std::size_t((1 - c.side) / 2)].control = c.control;
+    ready(c.side, c.ends, o);
     int kicked_in = 0;
     float direction = -1.0f, speed = 0.0f;
     each_sub_step = [&] {
@@ -102,10 +111,18 @@ TEST_F(KickOff, TheTakerStepsBesideTheBallAndTheTeamsWalkFirst) {
   ready(-1, 1);
   ball->x = 3.0f;  // a ball still rolling in from a goal would do the same
   player[1][5]->x = 100.0f;  // one player far from his place
+  int arrived = 0, kicked = 0;
+  each_sub_step = [&] {
+    const t_player& late = *player[1][5];
+    if (arrived == 0 && std::fabs(late.x - late.target_x) < 0.5f) arrived = passes() + 1;
+    if (kicked == 0 && ball->speed != 0.0f) kicked = passes() + 1;
+  };
   kick_off(-1);
   EXPECT_EQ(player[1][taker_slot]->target_x, 3.0f - 6.0f) << "6 across, on his side of the layout";
   EXPECT_EQ(player[1][taker_slot]->target_y, 0.0f);
-  EXPECT_GT(passes(), 1 + 41) << "the taking stage waits for the walk";
+  EXPECT_GT(arrived, 10);
+  EXPECT_GE(kicked, arrived + 41) << "the taking stage waits for the walk";
+  EXPECT_LE(kicked, arrived + 42);
 }
 
 TEST_F(KickOff, ABallAlreadyAwayEndsTheKickOffAtOnce) {
@@ -169,6 +186,11 @@ TEST_F(KickOff, AHumanTakerAimsAwayFromHisOwnGoal) {
       {-1, {'D'}, control_player_coach, 270, 0, 0.0f, 5.0f, 6},
       {-1, {'L', 'U'}, control_player_coach, -135, -1, float(7 * c45), float(5 * c45), 5},
       {-1, {'L', 'D'}, control_coach, 180, 0, 7.0f, 0.0f, 4},
+      {-1, {'U'}, control_player_coach, -90, -1, 0.0f, 5.0f, 6},
+      // A centred stick: the player-coach's aim follows it, a coach-only
+      // side's aim stays; the taker stays beside the ball.
+      {1, {}, control_player_coach, 0, 0, 6.0f, 0.0f, 4},
+      {1, {}, control_coach, 77, 0, 6.0f, 0.0f, 4},
   };
   for (const stick_case& c : cases) {
     match_runner::options o;
@@ -187,6 +209,7 @@ TEST_F(KickOff, AHumanTakerAimsAwayFromHisOwnGoal) {
           return key[0]->right;
       }
     };
+    p[0]->direction = 77;
     int direction = 0, y = 0;
     each_sub_step = [&] {
       if (sub_steps == 13) {

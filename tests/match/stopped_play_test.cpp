@@ -49,11 +49,14 @@ TEST_F(StoppedPlay, APassOfTwoTicksRecordsTwentyFourEntriesAndDrawsOnce) {
 TEST_F(StoppedPlay, EscReturnsAtOnceUnlessTheHeadFinishesThePass) {
   headless::set_key(vk::escape, true);
   const int flips = headless::flips();
-  int moving = 1;
+  // Loops that would end after one pass, so that a missed Esc shows as a
+  // failure rather than a hang.
+  int moving = 0;
   stopped_frame walk = counting(waiting_head());
   EXPECT_FALSE(walking_loop(walk, moving));
+  int asked = 0;
   stopped_frame take = counting(taking_head_for_both());
-  EXPECT_FALSE(taking_loop(take, [] { return false; }));
+  EXPECT_FALSE(taking_loop(take, [&asked] { return asked++ > 0; }));
   stopped_frame bare = counting(bare_head());
   EXPECT_FALSE(counted_loop(bare, 1440));
   EXPECT_EQ(quit_match, 1);
