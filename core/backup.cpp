@@ -10,7 +10,8 @@ void backup_file(const std::u16string& source, const std::u16string& destination
   const bool saved = save_through_temporary(destination, [&](const TStream& out) {
     bool ok = true;
     while (!Eof(in)) ok = WriteLine(out, ReadLine(in)) && ok;
-    return ok;
+    // A read that failed midway would give a copy without the teams after it.
+    return !StreamFailed(in) && ok;
   });
   CloseFile(in);
   if (!saved) RuntimeError(u"Cannot save:" + destination);

@@ -1,14 +1,13 @@
 #pragma once
 // Saving a file so that a failure never damages it: the new content goes to
-// a temporary file in the same folder, every write and the close are checked,
-// and only a finished file is renamed over the old one.
+// a temporary file in the same folder (created exclusively under a name of
+// its own, so that nothing planted there can redirect the save), every write
+// and the close are checked, and only a finished file is renamed over the
+// old one.
 #include <functional>
 #include <string>
 
 #include "platform/core/stream.h"
-
-// The temporary file used for a target (same folder, so the rename is one step).
-std::u16string temporary_file(const std::u16string& target);
 
 // Opens the temporary file, lets write fill it (write returns false on a
 // failure of its own), checks the stream and its close, then replaces the

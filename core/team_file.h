@@ -23,6 +23,10 @@ std::u16string team_file_path(const std::u16string& code, const std::u16string& 
 // game's ranges stop the program with "Invalid team file: " and the file. No
 // block of that number leaves the record as it was.
 void load_team(t_team& team);
+// load_team for a team that a list named (a chosen team, a competition's
+// team): one that its file no longer holds also stops the program, with
+// "Invalid team file: " and the file, naming the team.
+void load_listed_team(t_team& team);
 
 // Rebuilds data/team_<code>.zvt (code lower-cased) from its pre-edit copy,
 // every byte passing through except the edited team's block, which is

@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/safe_save.h"
 #include "core/skills.h"
 #include "core/team_file.h"
 #include "core/team_file_checks.h"
 #include "core/team_file_format.h"
+#include "core/team_file_layout.h"
+#include "core/team_file_rewrite.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
@@ -17,8 +25,6 @@ constexpr char16_t copy_extension[] = u".zv0";
 constexpr int change_1_kits = 4;  // the Change1 row holds the fourth kit
 constexpr int change_2_kits = 5;
 constexpr int counter_digits = 2;
-constexpr char16_t line_feed = u'\n';
-constexpr char16_t line_end_nul = 0;
 
 // Left-aligned in a field of width characters, cut when longer.
 std::u16string padded(const std::u16string& text, int width) {
@@ -46,11 +52,15 @@ std::u16string counter(int n) {
   return Right(digits, counter_digits);
 }
 
-std::u16string player_line(int n, t_player& player) {
-  if (player.role == 0) {
-    player.passing = player.shooting = player.heading = player.tackling = 0;
-    player.ball_control = player.speed = player.finishing = 0;
+void clear_goalkeeper_skills(t_team& team) {
+  for (const auto& player : *team.players) {
+    if (player->role != 0) continue;
+    player->passing = player->shooting = player->heading = player->tackling = 0;
+    player->ball_control = player->speed = player->finishing = 0;
   }
+}
+
+std::u16string player_line(int n, const t_player& player) {
   std::u16string line = padded(counter(n) + u":", counter_width);
   line += padded(player.number, number_width);
   line += padded(player.name, name_width);
@@ -68,69 +78,58 @@ std::u16string player_line(int n, t_player& player) {
   return line;
 }
 
-bool write_line(const TStream& out, std::u16string_view line) { return WriteLine(out, std::u16string(line)); }
-
 // Lines 2 on of the team's block, from the record, and two empty lines.
-bool write_block(const TStream& out, t_team& team) {
-  bool ok = write_line(out, std::u16string(country_label) + team.country);
-  ok = write_line(out, std::u16string(name_label) + team.name) && ok;
-  ok = write_line(out, std::u16string(tactics_label) + Str(team.tactics)) && ok;
-  ok = write_line(out, std::u16string(division_label) + Str(team.division)) && ok;
-  ok = write_line(out, std::u16string(coach_name_label) + team.coach_name) && ok;
-  ok = write_line(out, coach_type_line) && ok;
-  ok = write_line(out, std::u16string(city_label) + team.city) && ok;
-  ok = write_line(out, std::u16string(stadium_label) + team.stadium) && ok;
-  ok = write_line(out, stadium_id_line) && ok;
-  ok = write_line(out, u"") && ok;
-  ok = write_line(out, kits_header) && ok;
+std::string block_text(const t_team& team) {
+  std::string text;
+  const auto line = [&text](std::u16string_view content) { text += platform::to_latin1(content) + "\r\n"; };
+  line(std::u16string(country_label) + team.country);
+  line(std::u16string(name_label) + team.name);
+  line(std::u16string(tactics_label) + Str(team.tactics));
+  line(std::u16string(division_label) + Str(team.division));
+  line(std::u16string(coach_name_label) + team.coach_name);
+  line(coach_type_line);
+  line(std::u16string(city_label) + team.city);
+  line(std::u16string(stadium_label) + team.stadium);
+  line(stadium_id_line);
+  line(u"");
+  line(kits_header);
   const int kits = team.kits->count();
   for (int row = 0; row < kit_rows; ++row) {
     const bool filled = row < fewest_kits || (row == change_1_kits - 1 && kits >= change_1_kits) ||
                         (row == change_2_kits - 1 && kits == change_2_kits);
     const std::u16string_view label = kit_labels[std::size_t(row)];
-    ok = write_line(out, filled ? kit_row(label, *team.kits->value_at(row)) : std::u16string(label)) && ok;
+    line(filled ? kit_row(label, *team.kits->value_at(row)) : std::u16string(label));
   }
-  for (std::u16string_view line : goalkeeper_kit_lines) ok = write_line(out, line) && ok;
-  ok = write_line(out, u"") && ok;
-  ok = write_line(out, players_header) && ok;
+  for (std::u16string_view goalkeeper_kit : goalkeeper_kit_lines) line(goalkeeper_kit);
+  line(u"");
+  line(players_header);
   int n = 0;
-  for (const auto& player : *team.players) ok = write_line(out, player_line(++n, *player)) && ok;
-  ok = write_line(out, u"") && ok;
-  return write_line(out, u"") && ok;
+  for (const auto& player : *team.players) line(player_line(++n, *player));
+  line(u"");
+  line(u"");
+  return text;
 }
 
-bool header_names(const std::u16string& rest, int number) {
-  return ToInt(Mid(rest, header_number_start, number_digits)) == number;
+// A character that would change the file's structure where it stands: a
+// '#' opens a header for every other reader, the line ends and the NUL end
+// a line, a CR is dropped on reading; and units above 255 have no byte.
+bool fits_the_file(const std::u16string& text) {
+  return std::none_of(text.begin(), text.end(), [](char16_t c) {
+    return c == header_mark || c == u'\n' || c == u'\r' || c == 0 || c > 255;
+  });
 }
 
-// Drops the old block: everything up to the next '#' that starts a line (a
-// '#' inside one of its fields, which a hand-made file may hold, must not end
-// the old block early). Returns whether such a header was found; its '#' has
-// been read.
-bool skip_old_block(const TStream& in) {
-  bool line_start = true;
-  while (!Eof(in)) {
-    const int b = ReadByte(in);
-    if (b == header_mark && line_start) return true;
-    line_start = b == line_feed || b == line_end_nul;
+// Empty when every text of the record can be written as it stands.
+std::u16string text_fault(const t_team& team) {
+  for (const std::u16string* text : {&team.country, &team.name, &team.coach_name, &team.city, &team.stadium}) {
+    if (!fits_the_file(*text)) return u"\"" + *text + u"\" cannot be written";
   }
-  return false;
-}
-
-bool rewrite(const TStream& in, const TStream& out, t_team& team) {
-  bool ok = true;
-  while (!Eof(in)) {
-    const int b = ReadByte(in);
-    ok = WriteByte(out, b) && ok;
-    if (b != header_mark) continue;
-    const std::u16string rest = ReadLine(in);
-    ok = WriteLine(out, rest) && ok;
-    if (!header_names(rest, team.number)) continue;
-    ok = write_block(out, team) && ok;
-    // The next block's header passes through as it stands, its number unread.
-    if (skip_old_block(in)) ok = WriteByte(out, header_mark) && ok;
+  for (const auto& player : *team.players) {
+    for (const std::u16string* text : {&player->name, &player->surname, &player->nationality}) {
+      if (!fits_the_file(*text)) return u"player " + Str(player->number) + u": \"" + *text + u"\" cannot be written";
+    }
   }
-  return ok;
+  return {};
 }
 
 }  // namespace
@@ -143,12 +142,19 @@ void save_team(t_team& team) {
   const std::u16string cannot_save = u"Function save_team:  cannot save file team_" + team.file + team_file_extension;
   if (!valid_team_code(code)) RuntimeError(cannot_read);
   // A record the reader would refuse is not written: the file stays loadable.
-  if (const std::u16string fault = team_fault(team); !fault.empty()) {
-    RuntimeError(cannot_save + u": " + describe_team(team, target, fault));
-  }
+  std::u16string fault = team_fault(team);
+  if (fault.empty()) fault = text_fault(team);
+  if (!fault.empty()) RuntimeError(cannot_save + u": " + describe_team(team, target, fault));
   TStream in = ReadFile(copy_path);
   if (!in) RuntimeError(cannot_read);
-  const bool saved = save_through_temporary(target, [&](const TStream& out) { return rewrite(in, out, team); });
+  std::vector<std::uint8_t> copy = ReadAllBytes(in);
+  const bool read_whole = !StreamFailed(in);
   CloseFile(in);
+  // Half a copy would lose the teams after the failure.
+  if (!read_whole) RuntimeError(cannot_save);
+  clear_goalkeeper_skills(team);
+  const std::string rebuilt = rewrite_team_file(layout(std::move(copy)), team.number, block_text(team));
+  const bool saved = save_through_temporary(
+      target, [&](const TStream& out) { return WriteBytes(out, rebuilt.data(), int(rebuilt.size())); });
   if (!saved) RuntimeError(cannot_save);
 }

@@ -44,7 +44,7 @@ void restart_league(t_league& competition) {
   competition.legs_played = 0;
   if (!competition.teams) return;
   for (const auto& t : *competition.teams) {
-    load_team(*t);
+    load_listed_team(*t);
     t->won = 0;
     t->drawn = 0;
     t->lost = 0;

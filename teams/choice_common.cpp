@@ -186,7 +186,7 @@ void update_counter(t_button& counter) {
 }
 
 void play_chosen_teams() {
-  for (const auto& chosen : *team_list) load_team(*chosen);
+  for (const auto& chosen : *team_list) load_listed_team(*chosen);
   if (menu->game_mode == game_mode_competition) {
     league->teams = team_list;
     team_list.reset();

@@ -1,12 +1,14 @@
 #include "platform/core/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <random>
 #include <string_view>
 
 #include "platform/core/text.h"
@@ -21,9 +23,15 @@ class FileStream : public Stream {
   ~FileStream() override { close(); }
 
   int read(void* buffer, int count) override {
-    if (!file_ || writing_ || count <= 0) return 0;
+    if (!file_ || writing_ || count <= 0 || ended) return 0;
     int got = int(std::fread(buffer, 1, std::size_t(count), file_));
     pos_ += got;
+    // Short of the size the file had at open: the device failed or the file
+    // shrank. Nothing more will come, so the stream ends here, and failed.
+    if (got < count && (std::ferror(file_) || pos_ < size_)) {
+      failed = true;
+      ended = true;
+    }
     return got;
   }
 
@@ -99,7 +107,43 @@ TStream open_file(std::string path, bool writing) {
   return stream;
 }
 
+constexpr char kTemporaryMark[] = ".tmp";
+constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kNameLength = 8;
+constexpr int kNameTries = 100;
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as for any new file
+
+std::string unique_suffix() {
+  static std::mt19937_64 random{std::random_device{}() ^ (std::uint64_t(::getpid()) << 32)};
+  std::string suffix;
+  for (int i = 0; i < kNameLength; ++i) suffix.push_back(kNameLetters[random() % kNameLetters.size()]);
+  return suffix;
+}
+
 }  // namespace
+
+namespace platform {
+TStream create_temporary_file(const std::string& target, std::string& temporary) {
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    const std::string name = target + kTemporaryMark + unique_suffix();
+    // O_EXCL: a file or a link already there is never opened, let alone followed.
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+      ::close(fd);
+      ::unlink(name.c_str());
+      return nullptr;
+    }
+    temporary = name;
+    return std::make_shared<FileStream>(file, true, 0);
+  }
+  return nullptr;
+}
+}  // namespace platform
 
 TStream ReadFile(const std::string& path) { return open_file(path, false); }
 TStream ReadFile(const std::u16string& path) { return open_file(platform::to_path(path), false); }

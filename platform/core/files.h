@@ -35,6 +35,11 @@ std::u16string NextFile(const TDir& dir);  // "" at the end
 void CloseDir(const TDir& dir);
 
 namespace platform {
+// A new empty file for writing beside the target, named after it with a
+// mark and a part no other file there has. It is created exclusively: a
+// file or a link planted under that name is never opened or followed. Null
+// when it cannot be made; else temporary holds its path. Paths are UTF-8.
+TStream create_temporary_file(const std::string& target, std::string& temporary);
 // Renames a finished temporary file over the target in one step, so that the
 // target is either the old file or the new one, never half of each.
 bool replace_file(const std::string& temporary, const std::string& target);

@@ -1,6 +1,7 @@
 #pragma once
 // Byte streams over files and memory banks. Reads past the end yield zeros and
-// empty lines, never an error.
+// empty lines, never an error; a read that fails stops the stream there, so
+// that no reader can loop on it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,11 +17,15 @@ class Stream {
   virtual int pos() = 0;
   virtual int seek(int position) = 0;
   virtual void close() {}
-  bool eof() { return pos() >= size(); }
+  bool eof() { return ended || pos() >= size(); }
   bool little_endian = false;  // set by the "littleendian::" path prefix
-  // Set by a transfer that moved fewer bytes than asked for writing, or by a
-  // failed close: a writer checks it before it trusts the file.
+  // Set by a transfer that moved fewer bytes than asked for writing, by a
+  // failed close, and by a read that failed before the end: a writer checks
+  // it before it trusts the file, a copy before it trusts what it read.
   bool failed = false;
+  // Set by a read that failed before the end (a read error, a file that
+  // shrank): the stream counts as at its end from then on.
+  bool ended = false;
 };
 using TStream = std::shared_ptr<Stream>;
 

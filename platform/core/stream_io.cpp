@@ -74,6 +74,8 @@ bool WriteLine(const TStream& stream, const std::string& bytes) {
   return text_ok && end_ok;
 }
 
+bool WriteBytes(const TStream& stream, const void* bytes, int count) { return write_bytes(stream, bytes, count); }
+
 bool Eof(const TStream& stream) { return !stream || stream->eof(); }
 
 int StreamPos(const TStream& stream) { return stream ? stream->pos() : 0; }

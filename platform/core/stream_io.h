@@ -26,6 +26,8 @@ bool WriteInt(const TStream& stream, int value);
 // an 8-bit file and is written as '?' (the name editors never produce one).
 bool WriteLine(const TStream& stream, const std::u16string& line);
 bool WriteLine(const TStream& stream, const std::string& bytes);
+// The bytes as they are, in one transfer.
+bool WriteBytes(const TStream& stream, const void* bytes, int count);
 
 bool Eof(const TStream& stream);  // a null stream is at its end
 int StreamPos(const TStream& stream);
@@ -37,7 +39,8 @@ int SeekStream(const TStream& stream, int position);
 // took fewer bytes than it was given.
 bool CopyStream(const TStream& from, const TStream& to, int buffer_size = 4096);
 
-// True once a write or a close has failed (and for a null stream).
+// True once a write, a close or a read before the end has failed (and for a
+// null stream).
 bool StreamFailed(const TStream& stream);
 // Closes the stream; true when it had no failure and the close (for a written
 // file: flushing it to the disk) succeeded.

@@ -1,22 +1,31 @@
 #pragma once
-// Decoders and the PNG encoder behind pixmaps and images. They take whole
+// Decoders and the PNG encoder behind pixmaps, images and sounds. They take whole
 // buffers and never throw; a failure gives nullptr or false.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/audio.h"
 #include "platform/gfx/pixmap.h"
 
 namespace platform::gfx {
 
-// The largest side we decode; anything bigger is a broken or hostile file.
+// The largest side and area we decode; anything bigger is a broken or
+// hostile file. The area is checked before any pixel is allocated.
 constexpr int kMaxImageSide = 16384;
+constexpr std::int64_t kMaxImagePixels = std::int64_t(64) << 20;
+// The longest sound we decode, in frames: ten minutes at 48 kHz, longer than
+// any sound the game ships.
+constexpr std::int64_t kMaxSoundFrames = std::int64_t(10) * 60 * 48000;
 
 TPixmap decode_png(const std::uint8_t* data, std::size_t size);
 TPixmap decode_jpeg(const std::uint8_t* data, std::size_t size);
 // By signature: PNG or JPEG.
 TPixmap decode_image(const std::vector<std::uint8_t>& bytes);
 bool encode_png_file(const Pixmap& pixmap, const std::string& path);
+// Ogg Vorbis, decoded whole; nullptr when it cannot be, or when it runs past
+// max_frames whatever length it declares.
+TSound decode_ogg(const std::uint8_t* data, std::size_t size, std::int64_t max_frames = kMaxSoundFrames);
 
 }  // namespace platform::gfx

@@ -27,7 +27,8 @@ bool read_jpeg(jpeg_decompress_struct* info, ErrorTrap* trap, const std::uint8_t
   jpeg_mem_src(info, data, static_cast<unsigned long>(size));
   jpeg_read_header(info, TRUE);
   if (info->image_width > static_cast<JDIMENSION>(kMaxImageSide) ||
-      info->image_height > static_cast<JDIMENSION>(kMaxImageSide))
+      info->image_height > static_cast<JDIMENSION>(kMaxImageSide) ||
+      std::int64_t(info->image_width) * std::int64_t(info->image_height) > kMaxImagePixels)
     return false;
   info->out_color_space = JCS_EXT_BGRA;
   jpeg_start_decompress(info);

@@ -9,7 +9,9 @@ Pixmap::Pixmap(int width, int height)
 
 TPixmap CreatePixmap(int width, int height) {
   using platform::gfx::kMaxImageSide;
+  using platform::gfx::kMaxImagePixels;
   if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) return nullptr;
+  if (std::int64_t(width) * height > kMaxImagePixels) return nullptr;
   return std::make_shared<Pixmap>(width, height);
 }
 

@@ -41,6 +41,9 @@ bool read_png(png_structp png, png_infop info, MemoryReader* reader, std::vector
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
+  // A few bytes can declare a picture of any size: refuse a huge one before
+  // its pixels are allocated, not when its data runs out.
+  if (std::int64_t(width) * std::int64_t(height) > kMaxImagePixels) png_error(png, "PNG too large");
   int color_type = png_get_color_type(png, info);
   int depth = png_get_bit_depth(png, info);
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/gfx/codecs.h"
 #include "platform/gfx/mixer.h"
 
 namespace {
@@ -21,6 +22,7 @@ std::size_t read_memory(void* out, std::size_t size, std::size_t count, void* so
   auto* f = static_cast<MemoryFile*>(source);
   if (size == 0) return 0;
   std::size_t items = std::min(count, (f->size - f->pos) / size);
+  if (items == 0) return 0;  // an empty file has no data pointer to copy from
   std::memcpy(out, f->data + f->pos, items * size);
   f->pos += items * size;
   return items;
@@ -41,8 +43,12 @@ long tell_memory(void* source) { return static_cast<long>(static_cast<MemoryFile
 constexpr int kMaxChannels = 2;
 constexpr int kBytesPerSample = 2;
 
-TSound decode_vorbis(const std::vector<std::uint8_t>& bytes) {
-  MemoryFile file{bytes.data(), bytes.size(), 0};
+}  // namespace
+
+namespace platform::gfx {
+
+TSound decode_ogg(const std::uint8_t* data, std::size_t size, std::int64_t max_frames) {
+  MemoryFile file{data, size, 0};
   ov_callbacks callbacks{read_memory, seek_memory, nullptr, tell_memory};
   OggVorbis_File vf;
   if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return nullptr;
@@ -52,8 +58,9 @@ TSound decode_vorbis(const std::vector<std::uint8_t>& bytes) {
   if (ok) {
     sound->channels = info->channels;
     sound->rate = static_cast<int>(info->rate);
-    ogg_int64_t total = ov_pcm_total(&vf, -1);
-    if (total > 0) sound->samples.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(info->channels));
+    // The length the file declares is never trusted: the samples grow as
+    // they are decoded, up to the cap.
+    const std::size_t most_samples = static_cast<std::size_t>(max_frames) * static_cast<std::size_t>(info->channels);
     char buffer[4096];
     for (;;) {
       int section = 0;
@@ -70,6 +77,10 @@ TSound decode_vorbis(const std::vector<std::uint8_t>& bytes) {
         break;
       }
       std::size_t old = sound->samples.size();
+      if (old + static_cast<std::size_t>(got) / kBytesPerSample > most_samples) {
+        ok = false;
+        break;
+      }
       sound->samples.resize(old + static_cast<std::size_t>(got) / kBytesPerSample);
       std::memcpy(sound->samples.data() + old, buffer, static_cast<std::size_t>(got));
     }
@@ -80,13 +91,14 @@ TSound decode_vorbis(const std::vector<std::uint8_t>& bytes) {
   return sound;
 }
 
-}  // namespace
+}  // namespace platform::gfx
 
 namespace {
 
 TSound load_sound(const TStream& file, std::string name, int flags) {
   if (!file) return nullptr;
-  TSound sound = decode_vorbis(ReadAllBytes(file));
+  const std::vector<std::uint8_t> bytes = ReadAllBytes(file);
+  TSound sound = platform::gfx::decode_ogg(bytes.data(), bytes.size());
   if (!sound) return nullptr;
   sound->name = std::move(name);
   sound->loop = (flags & SOUND_LOOP) != 0;

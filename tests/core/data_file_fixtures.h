@@ -7,12 +7,14 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/safe_save.h"
 #include "core/skills.h"
+#include "core/team.h"
 #include "platform/core/errors.h"
 #include "scratch_folder.h"
 
@@ -39,6 +41,16 @@ inline std::string utf16_file(const std::u16string& text) {
     bytes.push_back(char(unit >> 8));
   }
   return bytes;
+}
+
+// The files of the folder (and its sub-folders) that a save left behind
+// under a temporary name.
+inline std::vector<std::string> temporary_files(const std::filesystem::path& folder = ".") {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) found.push_back(entry.path().string());
+  }
+  return found;
 }
 
 // The game folder with the generated data.
@@ -128,6 +140,37 @@ inline std::string team_block(const TeamBlock& t) {
   line("");
   line("");
   return s;
+}
+
+// Everything the team-file reader fills, as one text: two teams read alike
+// exactly when their digests are equal.
+inline std::string team_digest(const t_team& t) {
+  std::string d;
+  const auto add = [&d](const auto& v) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::u16string>) {
+      for (char16_t c : v) d += std::to_string(int(c)) + ".";
+    } else {
+      d += std::to_string(v);
+    }
+    d += "|";
+  };
+  for (const auto* text : {&t.country, &t.name, &t.coach_name, &t.city, &t.stadium}) add(*text);
+  for (int v : {t.national, t.tactics, t.division, t.kit_count, t.player_count}) add(v);
+  if (t.kits) {
+    for (const auto& k : *t.kits) {
+      for (int v : {k->type, k->first, k->second, k->shorts, k->socks}) add(v);
+    }
+  }
+  if (t.players) {
+    for (const auto& p : *t.players) {
+      for (const auto* text : {&p->name, &p->surname, &p->nationality, &p->skill_order}) add(*text);
+      for (int v : {p->number, p->role, p->hair_type, p->hair_color, p->skin, p->price, p->passing, p->shooting,
+                    p->heading, p->tackling, p->ball_control, p->speed, p->finishing, p->goals, p->face_frame}) {
+        add(v);
+      }
+    }
+  }
+  return d;
 }
 
 // A file stream that takes only the first `room` bytes written to it, as a

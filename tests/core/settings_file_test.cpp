@@ -69,7 +69,7 @@ TEST_F(SettingsFileTest, DefaultFileHasTheFixedLayout) {
   std::string expected = big_endian({73});
   for (int v : defaults) expected += big_endian({v});
   EXPECT_EQ(bytes, expected);
-  EXPECT_FALSE(std::filesystem::exists(std::string(ini) + ".tmp"));
+  EXPECT_TRUE(data_test::temporary_files().empty());
 }
 
 TEST_F(SettingsFileTest, ReadsEveryValueInFileOrderAndSavesThemBack) {
@@ -150,6 +150,17 @@ TEST_F(SettingsFileTest, OutOfRangeValuesTakeTheirDefaults) {
   EXPECT_EQ(r.settings.bench_size, 4);
 }
 
+TEST_F(SettingsFileTest, ALinkPlantedBesideTheSettingsFileDoesNotRedirectTheSave) {
+  put_file("elsewhere", "keep");
+  std::filesystem::create_symlink("elsewhere", std::string(ini) + ".tmp");
+  Records r;
+  r.defaults();
+  r.save();
+  EXPECT_EQ(file_bytes("elsewhere"), "keep");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ini)));
+  EXPECT_EQ(file_bytes(ini).size(), 104u);
+}
+
 TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole) {
   put_file(ini, custom_file());
   Records r;
@@ -159,7 +170,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole) {
     data_test::DiskFillsUp full(room);
     r.save();
     EXPECT_EQ(file_bytes(ini), custom_file());
-    EXPECT_FALSE(std::filesystem::exists(std::string(ini) + ".tmp"));
+    EXPECT_TRUE(data_test::temporary_files().empty());
   }
   r.save();
   EXPECT_EQ(file_bytes(ini).size(), 104u);

@@ -9,6 +9,7 @@
 #include "core/team_file.h"
 #include "data_file_fixtures.h"
 #include "platform/core/text.h"
+#include "teams/team_header_scan.h"
 
 namespace {
 
@@ -97,6 +98,48 @@ void round_trip(const std::string& original) {
   }
 }
 
+// What loading the team gives: its digest, "absent", or the fatal message.
+std::string outcome(int number) {
+  auto team = std::make_shared<t_team>();
+  team->file = u"tst";
+  team->number = number;
+  try {
+    load_team(*team);
+  } catch (const FatalError& e) {
+    return e.what();
+  }
+  return team->players ? data_test::team_digest(*team) : "absent";
+}
+
+// The first blocks of a generated team file, each with its number.
+std::string generated_blocks(int count) {
+  std::set<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(data_test::game_dir() / "data")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("team_", 0) == 0 && entry.path().extension() == ".zvt") files.insert(entry.path());
+  }
+  if (files.empty()) return {};
+  const std::string text = file_bytes(*files.begin());
+  std::size_t end = 0;
+  for (int i = 0; i < count && end != std::string::npos; ++i) end = text.find('#', end + 1);
+  return text.substr(0, end);
+}
+
+// Saves the team with a new name and checks that it reads as saved and that
+// every other team reads as it did.
+void save_renamed_keeps_the_others(int number, const std::vector<int>& others) {
+  std::vector<std::string> before;
+  for (int other : others) before.push_back(outcome(other));
+  auto team = load_for_editing(number);
+  team->name = u"Renamed";
+  save_team(*team);
+  EXPECT_EQ(load(number)->name, u"Renamed") << "the save is lost";
+  EXPECT_EQ(outcome(number), data_test::team_digest(*team));
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    EXPECT_EQ(outcome(others[i]), before[i]) << "team " << others[i] << " changed";
+  }
+}
+
 TEST_F(TeamFileWriterTest, SavesChangeOnlyTheEditedBlock) { round_trip(three_teams()); }
 
 TEST_F(TeamFileWriterTest, GeneratedTeamFilesSurviveTheRoundTrip) {
@@ -144,20 +187,20 @@ TEST_F(TeamFileWriterTest, RegeneratedBlockLayout) {
   EXPECT_EQ(load(2)->kit_count, 4);
 }
 
-TEST_F(TeamFileWriterTest, HeaderLinesAroundTheEditedBlock) {
+// Header lines, the edited team's own among them, keep their line ends.
+TEST_F(TeamFileWriterTest, HeaderLinesAroundTheEditedBlockPassThrough) {
   TeamBlock a, b, c;
   a.number = 1, b.number = 2, c.number = 3;
-  std::string first = team_block(a);
-  first.replace(first.find("\r\n"), 2, "\n");  // header line ending in LF alone
-  std::string third = team_block(c);
-  third.replace(third.find("\r\n"), 2, "\n");
-  put_file(zvt, first + team_block(b) + third);
+  const auto lf_header = [](std::string block) { return block.replace(block.find("\r\n"), 2, "\n"); };
+  const std::string first = lf_header(team_block(a)), second = lf_header(team_block(b)),
+                    third = lf_header(team_block(c));
+  put_file(zvt, first + second + third);
   auto team = load_for_editing(2);
   // The pre-edit copy has every line ending in CR LF.
   EXPECT_EQ(file_bytes(zv0), team_block(a) + team_block(b) + team_block(c));
-  put_file(zv0, first + team_block(b) + third);
+  put_file(zv0, first + second + third);
   save_team(*team);
-  EXPECT_EQ(file_bytes(zvt), team_block(a) + team_block(b) + third);
+  EXPECT_EQ(file_bytes(zvt), first + second + third);
 }
 
 TEST_F(TeamFileWriterTest, LastBlockAndStrayTextAfterTheSquad) {
@@ -206,8 +249,7 @@ TEST_F(TeamFileWriterTest, InterruptedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(fatal_message([] { backup_file(u"data/team_tst.zvt", u"data/team_tst.zv0"); }),
               "Cannot save:data/team_tst.zv0");
     EXPECT_EQ(file_bytes(zv0), three_teams());
-    EXPECT_FALSE(std::filesystem::exists("data/team_tst.zvt.tmp"));
-    EXPECT_FALSE(std::filesystem::exists("data/team_tst.zv0.tmp"));
+    EXPECT_TRUE(data_test::temporary_files().empty());
   }
   save_team(*team);
   EXPECT_EQ(load(2)->name, u"Changed");
@@ -233,6 +275,124 @@ TEST_F(TeamFileWriterTest, BackupEndsEveryLineInCrLf) {
   put_file("source", std::string("one\ntwo\r\nth\rree\0four\nlast", 26));
   backup_file(u"source", u"copy");
   EXPECT_EQ(file_bytes("copy"), "one\r\ntwo\r\nthree\r\nfour\r\nlast\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The reader opens a block at a '#' wherever it stands; the save of the team
+// before it must not take an indented header for part of the old block.
+TEST_F(TeamFileWriterTest, AnIndentedHeaderSurvivesTheSaveOfTheTeamBeforeIt) {
+  std::string text = generated_blocks(3);
+  if (text.empty()) GTEST_SKIP() << "no team files generated yet";
+  const std::vector<int> numbers = team_numbers(text);
+  ASSERT_EQ(numbers.size(), 3u);
+  text.insert(text.find('#', 1), " ");
+  put_file(zvt, text);
+  ASSERT_EQ(team_numbers(text).size(), 2u) << "the second header no longer starts its line";
+  ASSERT_EQ(outcome(numbers[1]).find("Invalid"), std::string::npos);
+  ASSERT_EQ(scan_team_headers(u"tst").size(), 3u) << "the team lists show all three";
+  save_renamed_keeps_the_others(numbers[0], {numbers[1], numbers[2]});
+  EXPECT_EQ(scan_team_headers(u"tst").size(), 3u);
+}
+
+// The reader takes the last block of a number; a save must rewrite that one.
+TEST_F(TeamFileWriterTest, TheSaveRewritesTheBlockTheReaderReads) {
+  TeamBlock a, b, later_b, c;
+  a.number = 1, b.number = 2, later_b.number = 2, c.number = 3;
+  b.name = "Beta";
+  later_b.name = "Beta again";
+  SCOPED_TRACE("two blocks of one number");
+  put_file(zvt, team_block(a) + team_block(b) + team_block(later_b) + team_block(c));
+  ASSERT_EQ(load(2)->name, u"Beta again");
+  save_renamed_keeps_the_others(2, {1, 3});
+}
+
+// A squad that misses its empty line runs on into the next header, which
+// the reader then takes for player lines: the block it reads ends at the
+// next empty line, past that header.
+TEST_F(TeamFileWriterTest, ABlockCutShortIsRewrittenAsTheReaderReadsIt) {
+  TeamBlock a, cut, b;
+  a.number = 1, cut.number = 2, b.number = 2;
+  cut.name = "Cut";
+  cut.players = 5;
+  std::string cut_text = team_block(cut);
+  cut_text.resize(cut_text.size() - 4);  // no empty lines after the squad
+  put_file(zvt, team_block(a) + cut_text + team_block(b));
+  ASSERT_EQ(load(2)->name, u"Cut");
+  ASSERT_EQ(load(2)->player_count, 5 + 10);
+  save_renamed_keeps_the_others(2, {1});
+}
+
+// Where the old block takes in the header of a team that loads, rewriting
+// it would lose that team: the new block is added after the old bytes.
+TEST_F(TeamFileWriterTest, ABlockThatRunsIntoAnotherTeamLeavesItWhole) {
+  TeamBlock cut, b, c;
+  cut.number = 1, b.number = 2, c.number = 3;
+  cut.players = 5;
+  std::string cut_text = team_block(cut);
+  cut_text.resize(cut_text.size() - 4);
+  const std::string original = cut_text + team_block(b) + team_block(c);
+  put_file(zvt, original);
+  ASSERT_EQ(load(1)->player_count, 15);
+  ASSERT_EQ(load(2)->player_count, 16);
+  save_renamed_keeps_the_others(1, {2, 3});
+  EXPECT_EQ(file_bytes(zvt).substr(0, original.size()), original);
+  // The next save rewrites the added block in place.
+  const std::string once = file_bytes(zvt);
+  save_renamed_keeps_the_others(1, {2, 3});
+  EXPECT_EQ(file_bytes(zvt), once);
+}
+
+// The end of the file cuts the last squad short: the block added after it
+// must not be read as more of its players.
+TEST_F(TeamFileWriterTest, ASquadCutByTheEndOfTheFileIsClosedBeforeTheNewBlock) {
+  TeamBlock a, b;
+  a.number = 1, b.number = 2;
+  a.players = 5;
+  std::string a_text = team_block(a);
+  a_text.resize(a_text.size() - 4);  // the squad runs into b's header
+  std::string b_text = team_block(b);
+  b_text.resize(b_text.size() - 4);  // the file ends after b's last player
+  put_file(zvt, a_text + b_text);
+  ASSERT_EQ(load(1)->player_count, 5 + 10);
+  ASSERT_EQ(load(2)->player_count, 16);
+  save_renamed_keeps_the_others(1, {2});
+}
+
+// A link planted where a save of old put its temporary file, or under any
+// name the save might choose, never redirects the save.
+TEST_F(TeamFileWriterTest, ALinkPlantedBesideTheTeamFileDoesNotRedirectTheSave) {
+  put_file(zvt, three_teams());
+  put_file("elsewhere", "not a team file");
+  std::filesystem::create_symlink("../elsewhere", "data/team_tst.zvt.tmp");
+  std::filesystem::create_symlink("../elsewhere", "data/team_tst.zv0.tmp");
+  auto team = load_for_editing(2);
+  team->name = u"Saved";
+  save_team(*team);
+  EXPECT_EQ(file_bytes("elsewhere"), "not a team file");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(zvt)));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(zv0)));
+  EXPECT_EQ(load(2)->name, u"Saved");
+}
+
+// A '#' in a record would open a header for every other reader: such a
+// record is refused, and the file stays as it was.
+TEST_F(TeamFileWriterTest, ARecordHoldingAHashIsRefused) {
+  TeamBlock b;
+  b.number = 2;
+  b.rows.assign(16, PlayerRow{});
+  b.rows[5].name = "Hand#made";
+  put_file(zvt, team_block(b));
+  auto team = load_for_editing(2);
+  EXPECT_EQ(fatal_message([&] { save_team(*team); }),
+            "Function save_team:  cannot save file team_tst.zvt: data/team_tst.zvt, team 2 \"Team\": player 1: "
+            "\"Hand#made\" cannot be written");
+  EXPECT_EQ(file_bytes(zvt), team_block(b));
+  team->players->value_at(5)->name = u"Handmade";
+  team->name = u"Line\nbreak";
+  EXPECT_NE(fatal_message([&] { save_team(*team); }).find("cannot be written"), std::string::npos);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "fixtures.h"
 #include "platform/core/timing.h"
+#include "platform/gfx/codecs.h"
 #include "platform/gfx/mixer.h"
 #include "platform/gfx/platform_gfx.h"
 #include "platform/headless/headless.h"
@@ -142,6 +144,58 @@ TEST_F(Audio, CallsAreRecordedAndVolumesClamped) {
   EXPECT_EQ(log[5].kind, E::Play);
   EXPECT_EQ(log[5].sound, "");
   EXPECT_EQ(ChannelPlaying(c), 0);
+}
+
+// Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected.
+std::uint32_t ogg_crc(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= std::uint32_t(data[i]) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  return crc;
+}
+
+// The file with its last page declaring the given length in frames.
+std::vector<std::uint8_t> claiming_length(std::vector<std::uint8_t> ogg, std::uint64_t frames) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
+    if (std::memcmp(&ogg[i], "OggS", 4) == 0) last = i;
+  }
+  constexpr std::size_t granule = 6, checksum = 22, segments = 26;
+  for (int b = 0; b < 8; ++b) ogg[last + granule + b] = std::uint8_t(frames >> (8 * b));
+  std::size_t length = 27 + ogg[last + segments];
+  for (int k = 0; k < ogg[last + segments]; ++k) length += ogg[last + 27 + k];
+  std::memset(&ogg[last + checksum], 0, 4);
+  const std::uint32_t crc = ogg_crc(&ogg[last], length);
+  for (int b = 0; b < 4; ++b) ogg[last + checksum + b] = std::uint8_t(crc >> (8 * b));
+  return ogg;
+}
+
+// The length a file declares decides nothing: a small file that claims 2^40
+// frames decodes to what it holds, a sound past the cap is refused, and an
+// empty file is no sound.
+TEST_F(Audio, DeclaredLengthsAreNeverTrusted) {
+  // Noise fills several pages: the length is read from the last one.
+  std::vector<std::int16_t> noise;
+  std::uint32_t state = 1;
+  for (int i = 0; i < 2 * kRate; ++i) noise.push_back(std::int16_t((state = state * 1103515245u + 12345u) >> 17));
+  fixtures::write_ogg(fixtures::path("noise.ogg"), noise, 1, kRate);
+  const std::vector<std::uint8_t> real = fixtures::read_bytes(fixtures::path("noise.ogg"));
+  const TSound whole = platform::gfx::decode_ogg(real.data(), real.size());
+  ASSERT_TRUE(whole);
+  const std::vector<std::uint8_t> claims = claiming_length(real, std::uint64_t(1) << 40);
+  const TSound decoded = platform::gfx::decode_ogg(claims.data(), claims.size());
+  ASSERT_TRUE(decoded);
+  EXPECT_LT(decoded->frames(), whole->frames() + 8192);  // at most a block beyond the real end
+  EXPECT_LE(decoded->samples.capacity(), 2 * decoded->samples.size()) << "room taken for the declared length";
+  EXPECT_GT(decoded->frames(), kRate);
+  EXPECT_TRUE(platform::gfx::decode_ogg(real.data(), real.size(), whole->frames()));
+  EXPECT_FALSE(platform::gfx::decode_ogg(real.data(), real.size(), whole->frames() - 1));
+  EXPECT_FALSE(platform::gfx::decode_ogg(nullptr, 0));
+  const std::string empty = fixtures::path("empty.ogg");
+  std::fclose(std::fopen(empty.c_str(), "wb"));
+  EXPECT_FALSE(LoadSound(empty));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Image and pixmap loading, masks, and pixel access.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "fixtures.h"
 #include "platform/core/bank.h"
@@ -131,6 +136,77 @@ TEST_F(Images, MissingOrBrokenFilesGiveNothing) {
     EXPECT_FALSE(LoadSound(p));
   }
   EXPECT_FALSE(LoadImage(TStream{}));
+}
+
+// The process's peak memory so far, in MB.
+long peak_megabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+void put_chunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
+  const std::uint32_t length = std::uint32_t(data.size());
+  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(std::uint8_t(length >> shift));
+  const std::size_t from = png.size();
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), data.begin(), data.end());
+  const std::uint32_t crc = std::uint32_t(crc32(0, png.data() + from, uInt(png.size() - from)));
+  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(std::uint8_t(crc >> shift));
+}
+
+// A few bytes that declare a picture of width x height, with almost no data.
+std::vector<std::uint8_t> tiny_png_claiming(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  for (std::uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(std::uint8_t(v >> shift));
+  }
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, not interlaced
+  put_chunk(png, "IHDR", header);
+  const std::size_t rows = (1 + std::size_t(width) * 4) * height;
+  std::vector<std::uint8_t> raw(std::min<std::size_t>(rows, 100), 0), packed(200);
+  uLongf packed_size = uLongf(packed.size());
+  compress2(packed.data(), &packed_size, raw.data(), uLong(raw.size()), 9);
+  packed.resize(packed_size);
+  put_chunk(png, "IDAT", packed);
+  put_chunk(png, "IEND", {});
+  return png;
+}
+
+// A small JPEG whose frame header is made to declare width x height.
+std::vector<std::uint8_t> tiny_jpeg_claiming(int width, int height) {
+  const std::string file = fixtures::path("claims.jpg");
+  fixtures::write_jpeg(file, 8, 8, 0x336699, 90);
+  std::vector<std::uint8_t> jpeg = fixtures::read_bytes(file);
+  for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+    if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;  // the baseline frame header
+    jpeg[i + 5] = std::uint8_t(height >> 8), jpeg[i + 6] = std::uint8_t(height);
+    jpeg[i + 7] = std::uint8_t(width >> 8), jpeg[i + 8] = std::uint8_t(width);
+    break;
+  }
+  return jpeg;
+}
+
+// Declared sizes are refused before any pixel is allocated: a file of a few
+// hundred bytes must not make the decoder clear a gigabyte.
+TEST_F(Images, HugeDeclaredSizesAreRefusedBeforeAllocating) {
+  const std::vector<std::uint8_t> png = tiny_png_claiming(16384, 16384);
+  EXPECT_LT(png.size(), 200u);
+  const std::vector<std::uint8_t> jpeg = tiny_jpeg_claiming(16384, 16384);
+  const long before = peak_megabytes();
+  for (const auto* bytes : {&png, &jpeg}) {
+    TBank bank = CreateBank(int(bytes->size()));
+    std::memcpy(bank->bytes.data(), bytes->data(), bytes->size());
+    EXPECT_FALSE(LoadPixmap(CreateBankStream(bank)));
+  }
+  EXPECT_LT(peak_megabytes() - before, 256) << "a huge picture was allocated";
+  // The same bytes that declare a small picture are a good file.
+  TBank bank = CreateBank(0);
+  bank->bytes = tiny_png_claiming(5, 4);
+  EXPECT_EQ(PixmapWidth(LoadPixmap(CreateBankStream(bank))), 5);
+  EXPECT_EQ(CreatePixmap(8192, 8192)->width(), 8192);
+  EXPECT_FALSE(CreatePixmap(8192, 8193));
 }
 
 TEST_F(Images, WritePixelShowsAtTheNextDraw) {

@@ -1,108 +1,31 @@
 #include "fuzz/fuzz_readers.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/calendars.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/lexicon/dictionary.h"
 #include "core/lexicon/keycodes.h"
 #include "core/settings_file.h"
-#include "core/skills.h"
 #include "core/tactics_file.h"
 #include "core/team_file.h"
-#include "core/team_file_checks.h"
 #include "core/team_table.h"
-#include "platform/core/errors.h"
-#include "scratch_folder.h"
+#include "core/toolkit/glyph_text.h"
+#include "core/toolkit/utility_module.h"
+#include "fuzz/fuzz_scratch.h"
 
 namespace {
 
-// One scratch folder for the whole run, the working folder during a call.
-class InScratchFolder {
- public:
-  InScratchFolder() : in_(folder()) {}
-
- private:
-  // Made at the first call, removed when the program ends.
-  struct Folder {
-    FreshFolder fresh{"zs_fuzz", memory_or_temporary()};
-    Folder() {
-      for (const char* sub : {"data/tables", "data/tactics", "data/calendars", "language", "keycodes"}) {
-        std::filesystem::create_directories(fresh.path() / sub);
-      }
-    }
-    // Memory-backed when there is such a folder: every save syncs its file.
-    static std::filesystem::path memory_or_temporary() {
-      const std::filesystem::path memory = "/dev/shm";
-      return std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-    }
-  };
-  static const std::filesystem::path& folder() {
-    static const Folder made;
-    return made.fresh.path();
-  }
-  InFolder in_;
-};
-
-void put(const char* name, const std::uint8_t* data, std::size_t size) {
-  std::ofstream(name, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
-}
-
-template <class Call>
-void allowing_fatal(Call call) {
-  try {
-    call();
-  } catch (const FatalError&) {
-  }
-}
+using fuzz::allowing_fatal;
+using fuzz::InScratchFolder;
+using fuzz::put;
 
 bool trimmed(const std::u16string& text) { return text.empty() || (text.front() > u' ' && text.back() > u' '); }
 
-// The number in columns 11..13 of the first header, as the reader takes it.
-int first_team_number(const std::uint8_t* data, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] != '#') continue;
-    int number = 0;
-    for (std::size_t j = i + 10; j < size && j < i + 13 && data[j] >= '0' && data[j] <= '9'; ++j) {
-      number = number * 10 + (data[j] - '0');
-    }
-    return number;
-  }
-  return 1;
-}
-
 }  // namespace
-
-int fuzz_team_file(const std::uint8_t* data, std::size_t size) {
-  InScratchFolder here;
-  hair_cut = hair_cut_table;
-  put("data/team_fuz.zvt", data, size);
-  int broken = 0;
-  allowing_fatal([&] {
-    auto team = std::make_shared<t_team>();
-    team->file = u"fuz";
-    team->number = first_team_number(data, size);
-    load_team(*team);
-    if (!team->players) return;
-    if (!team_fault(*team).empty()) broken = 1;
-    backup_file(u"data/team_fuz.zvt", u"data/team_fuz.zv0");
-    team->name = u"Saved";
-    save_team(*team);
-    // Later text of the file passes through unread, so it may still hold a
-    // block the reader refuses; reading it must only never crash.
-    auto again = std::make_shared<t_team>();
-    again->file = u"fuz";
-    again->number = team->number;
-    load_team(*again);
-  });
-  return broken;
-}
 
 int fuzz_settings(const std::uint8_t* data, std::size_t size) {
   InScratchFolder here;
@@ -187,4 +110,37 @@ int fuzz_fixtures(const std::uint8_t* data, std::size_t size) {
     if (entry < 0 || entry > 255) return 1;
   }
   return 0;
+}
+
+int fuzz_glyph_widths(const std::uint8_t* data, std::size_t size) {
+  InScratchFolder here;
+  put("images/ucode_10.txt", data, size);
+  load_ucode_table(10);
+  for (int width : ucode_10) {
+    if (width < 0 || width > 30) return 1;
+  }
+  return 0;
+}
+
+int fuzz_flags_table(const std::uint8_t* data, std::size_t size) {
+  InScratchFolder here;
+  put("images/flags_t.txt", data, size);
+  allowing_fatal([] { load_flags_table(); });
+  for (const std::u16string& code : flags_table) {
+    if (code.size() > 3) return 1;
+  }
+  return 0;
+}
+
+const std::vector<fuzz_target>& fuzz_targets() {
+  static const std::vector<fuzz_target> targets = {
+      {"team_file", fuzz_team_file, 8192},     {"settings", fuzz_settings, 256},
+      {"language", fuzz_language, 16384},     {"key_names", fuzz_keycodes, 16384},
+      {"team_table", fuzz_team_table, 16384}, {"tactics", fuzz_tactics, 2048},
+      {"fixtures", fuzz_fixtures, 8192},      {"glyph_widths", fuzz_glyph_widths, 4096},
+      {"flags_table", fuzz_flags_table, 4096}, {"png", fuzz_png, 16384},
+      {"jpeg", fuzz_jpeg, 16384},             {"palette", fuzz_palette, 16384},
+      {"ogg", fuzz_ogg, 16384},
+  };
+  return targets;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "platform/core/bank.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
@@ -150,6 +153,43 @@ TEST_F(StreamsTest, ReadAllBytesTakesTheRest) {
   EXPECT_EQ(std::string(rest.begin(), rest.end()), "ello");
   EXPECT_TRUE(ReadAllBytes(in).empty());
   EXPECT_TRUE(ReadAllBytes(nullptr).empty());
+}
+
+// A file that shrinks while it is open reads short of the size it had at
+// open: the stream ends there and reports the failure, so that every loop
+// reading to the end ends.
+TEST_F(StreamsTest, AFileThatShrinksWhileOpenEndsTheStreamAndFails) {
+  const std::string path = folder.put("shrinks.txt", std::string(5000, 'x') + "\n" + std::string(5000, 'y'));
+  struct Case {
+    const char* label;
+    std::function<void(const TStream&)> read;
+  };
+  const Case cases[] = {
+      {"bytes", [](const TStream& in) { ReadByte(in); }},
+      {"lines", [](const TStream& in) { ReadLine(in); }},
+      {"ints", [](const TStream& in) { ReadInt(in); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TStream in = ReadFile(path);
+    ASSERT_TRUE(in);
+    std::filesystem::resize_file(path, 0);
+    int reads = 0;
+    while (!Eof(in) && reads < 100000) {
+      c.read(in);
+      ++reads;
+    }
+    EXPECT_TRUE(Eof(in));
+    EXPECT_LT(reads, 100000) << "the reads never reached the end";
+    EXPECT_TRUE(StreamFailed(in));
+    std::filesystem::resize_file(path, 10001);
+  }
+  // Reading to the end of a file that stays whole is no failure.
+  TStream whole = ReadFile(path);
+  while (!Eof(whole)) ReadLine(whole);
+  EXPECT_FALSE(StreamFailed(whole));
+  EXPECT_EQ(ReadInt(whole), 0);
+  EXPECT_FALSE(StreamFailed(whole));
 }
 
 TEST_F(StreamsTest, NullStreamsReadNothingAndReportFailure) {

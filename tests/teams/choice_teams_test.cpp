@@ -193,6 +193,15 @@ TEST_F(ChosenTeams, FriendlyPlayLoadsBothTeamsAndOpensTheSheets) {
   }
 }
 
+// The team file changed after the teams were chosen: Play names the team
+// that is gone and its file, instead of failing later on an empty record.
+TEST_F(ChosenTeams, PlayWithATeamGoneFromItsFileNamesIt) {
+  teams_in_division(3);
+  plan({click(7), click(5), [] { write_team_file("tst", std::vector<team_row>{{101, "Team 01", 1}}); },
+        click_counter()});
+  EXPECT_EQ(run(menu_select_teams), "Invalid team file: data/team_tst.zvt, team 103 \"Team 03\": not in the file");
+}
+
 TEST_F(ChosenTeams, CompetitionPlayHandsTheShuffledListToTheLeague) {
   teams_in_division(6);
   menu->game_mode = game_mode_competition;

@@ -1,0 +1,68 @@
+#pragma once
+// How the team-file reader walks a file, held in memory so that the writer
+// can follow the very same path. A line ends at LF, at a NUL byte or at the
+// end; its text drops every CR. A reader looking for a team scans line by
+// line: a line that holds '#' is a header, its number in characters 10..12 of
+// the rest after the first '#'. At a header of its own team it reads a block:
+// the fixed lines after the header, then player lines up to the first empty
+// line, taken by position whatever they hold; then it scans on. Readers for
+// different teams therefore agree on everything outside their own blocks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct t_team;
+
+namespace team_file {
+
+// Lines 2..21 of a block: details, kits, goalkeeper kits and the two
+// separators, the players header last.
+inline constexpr int fixed_lines = 20;
+
+struct file_line {
+  int start = 0;     // offset of its first byte
+  int end = 0;       // offset of its LF or NUL, or the file's size
+  int next = 0;      // offset of the line after it
+  int hash = -1;     // offset of its first '#', -1 for none
+  int number = 0;    // the header number, where hash >= 0
+  bool empty = true; // no byte but CRs
+};
+
+// A block as a reader reads it: its header line, and the line the scan
+// resumes at (the one after the empty line that ends the squad; the line
+// count when the block runs to the end of the file).
+struct block_span {
+  int header = 0;
+  int resume = 0;
+  bool closed = false;  // ended by its empty line, not by the end of the file
+};
+
+class layout {
+ public:
+  explicit layout(std::vector<std::uint8_t> bytes);
+
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  const std::vector<file_line>& lines() const { return lines_; }
+  int line_count() const { return int(lines_.size()); }
+  // The text of a line as ReadLine gives it; "" past the last line.
+  std::u16string text(int line) const;
+  // Where a block that starts at this header line ends.
+  block_span block_at(int header) const;
+  // The blocks a reader looking for this team number reads, in file order.
+  std::vector<block_span> blocks_of(int number) const;
+  // The team numbers of all header lines, each once, in file order.
+  std::vector<int> header_numbers() const;
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::vector<file_line> lines_;
+};
+
+// Reads the lines of the block after its header into the team: details, a
+// new kit list and a new squad, as load_team does.
+void read_block(const layout& file, const block_span& block, t_team& team);
+// Reads the team's last block (the one whose values stand after the reader
+// has read every block of the number); false when there is none.
+bool read_team(const layout& file, t_team& team);
+
+}  // namespace team_file

@@ -1,0 +1,92 @@
+#include "core/team_file_rewrite.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "core/team.h"
+#include "core/team_file_checks.h"
+#include "core/team_file_format.h"
+
+namespace team_file {
+
+namespace {
+
+constexpr char line_end[] = "\r\n";
+
+std::string bytes_between(const layout& file, int from, int to) {
+  return std::string(file.bytes().begin() + from, file.bytes().begin() + to);
+}
+
+bool loads(const layout& file, int number) {
+  auto team = std::make_shared<t_team>();
+  team->number = number;
+  return read_team(file, *team) && team_fault(*team).empty();
+}
+
+// Whether replacing the block leaves every other team that loads as it is.
+// Readers of other teams scan over the block's header and its lines; one
+// that is inside a block of its own there, or that meets a header of its own
+// among those lines, would read something else.
+bool others_stay(const layout& file, const block_span& old, int number) {
+  std::set<int> touched;
+  for (int line = old.header + 1; line < old.resume; ++line) {
+    const file_line& l = file.lines()[std::size_t(line)];
+    if (l.hash >= 0 && l.number != number) touched.insert(l.number);
+  }
+  for (int other : file.header_numbers()) {
+    if (other == number || touched.count(other)) continue;
+    for (const block_span& block : file.blocks_of(other)) {
+      if (block.header < old.header && block.resume > old.header) touched.insert(other);
+    }
+  }
+  return std::none_of(touched.begin(), touched.end(), [&](int other) { return loads(file, other); });
+}
+
+std::string in_place(const layout& file, const block_span& old, const std::string& block) {
+  const file_line& header = file.lines()[std::size_t(old.header)];
+  std::string out = bytes_between(file, 0, header.next);
+  if (header.end == header.next) out += line_end;  // a header line that ends the file
+  out += block;
+  const int size = int(file.bytes().size());
+  const int after = old.resume < file.line_count() ? file.lines()[std::size_t(old.resume)].start : size;
+  const auto next_header = std::find(file.bytes().begin() + after, file.bytes().end(), std::uint8_t(header_mark));
+  out.append(next_header, file.bytes().end());
+  return out;
+}
+
+// Empty lines that close every block the end of the file cuts short, so
+// that the lines after them are scanned by every reader.
+int closing_lines(const layout& file) {
+  int needed = 0;
+  for (int number : file.header_numbers()) {
+    const std::vector<block_span> blocks = file.blocks_of(number);
+    if (blocks.empty() || blocks.back().closed) continue;
+    const int fixed_present = std::min(fixed_lines, file.line_count() - blocks.back().header - 1);
+    needed = std::max(needed, fixed_lines - fixed_present + 1);
+  }
+  return needed;
+}
+
+std::string appended(const layout& file, const block_span& old, const std::string& block) {
+  std::string out(file.bytes().begin(), file.bytes().end());
+  const file_line& last = file.lines().back();
+  if (last.end == last.next) out += line_end;
+  for (int i = closing_lines(file); i > 0; --i) out += line_end;
+  const file_line& header = file.lines()[std::size_t(old.header)];
+  for (char b : bytes_between(file, header.hash, header.end)) {
+    if (b != '\r') out.push_back(b);
+  }
+  return out + line_end + block;
+}
+
+}  // namespace
+
+std::string rewrite_team_file(const layout& copy, int number, const std::string& block) {
+  const std::vector<block_span> blocks = copy.blocks_of(number);
+  if (blocks.empty()) return std::string(copy.bytes().begin(), copy.bytes().end());
+  const block_span& old = blocks.back();
+  return others_stay(copy, old, number) ? in_place(copy, old, block) : appended(copy, old, block);
+}
+
+}  // namespace team_file
