@@ -6,10 +6,23 @@
 // draw_image (when it draws) and tile_image leave the drawing colour white:
 // code that draws in colour afterwards sets its colour again.
 #include "core/kit.h"
+#include "core/toolkit/utility_module.h"
+#include "core/types.h"
 #include "platform/gfx/image.h"
 
 // Image flags of copies and badges: masked and dynamic.
 inline constexpr int masked_dynamic_image = MASKEDIMAGE | DYNAMICIMAGE;
+
+// The template shades of kit and badge images and of the match's player
+// sheets, light to dark, per part, as opaque pixels: first and second shirt
+// colour, shorts, socks.
+inline constexpr int kit_parts = 4;
+inline constexpr array2<int, kit_parts, kit_colour_shades> kit_template_pixels = {{
+    {int(0xFFE20020u), int(0xFFBF001Bu), int(0xFF9C0016u), int(0xFF790011u)},
+    {int(0xFF01FFC6u), int(0xFF00C79Bu), int(0xFF008B6Cu), int(0xFF006A52u)},
+    {int(0xFFF6FF00u), int(0xFFCDD400u), int(0xFFA3A900u), int(0xFF7A7E00u)},
+    {int(0xFF0097EEu), int(0xFF0088D6u), int(0xFF0079BFu), int(0xFF006AA7u)},
+}};
 
 // Every pixel equal to old_pixel in all 32 bits becomes new_pixel.
 void replace_image_color(const TImage& image, int old_pixel, int new_pixel);

@@ -11,15 +11,6 @@ constexpr std::uint32_t colour_bits = 0x00FFFFFFu;
 constexpr std::uint32_t alpha_bits = 0xFF000000u;
 constexpr int opaque = 255;
 
-// The template shades of kit and badge images, light to dark, per part.
-constexpr int kit_parts = 4;
-constexpr array2<std::uint32_t, kit_parts, kit_colour_shades> kit_template = {{
-    {0xFFE20020u, 0xFFBF001Bu, 0xFF9C0016u, 0xFF790011u},  // first shirt colour
-    {0xFF01FFC6u, 0xFF00C79Bu, 0xFF008B6Cu, 0xFF006A52u},  // second shirt colour
-    {0xFFF6FF00u, 0xFFCDD400u, 0xFFA3A900u, 0xFF7A7E00u},  // shorts
-    {0xFF0097EEu, 0xFF0088D6u, 0xFF0079BFu, 0xFF006AA7u},  // socks
-}};
-
 struct Swap {
   std::uint32_t from = 0;
   std::uint32_t to = 0;
@@ -59,7 +50,7 @@ void render_kit(const TImage& image, const t_kit& kit) {
     if (number < 0 || number >= kit_colour_count) continue;
     for (int shade = 0; shade < kit_colour_shades; ++shade) {
       const int replacement = set_alpha(col[std::size_t(number)][std::size_t(shade)], opaque);
-      swaps[std::size_t(count++)] = {kit_template[std::size_t(part)][std::size_t(shade)],
+      swaps[std::size_t(count++)] = {std::uint32_t(kit_template_pixels[std::size_t(part)][std::size_t(shade)]),
                                      std::uint32_t(replacement)};
     }
   }

@@ -4,9 +4,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 
-namespace {
-
-// The checks every loader makes before decoding; returns the joined path.
 std::u16string checked_path(const std::u16string& folder, const std::u16string& file) {
   const int kind = FileType(folder);
   if (kind == file_type_none) RuntimeError(u"Folder not found: " + folder);
@@ -15,6 +12,8 @@ std::u16string checked_path(const std::u16string& folder, const std::u16string& 
   if (FileType(path) != file_type_regular) RuntimeError(u"File not found: " + path);
   return path;
 }
+
+namespace {
 
 template <class T>
 T loaded_or_stop(T resource, const std::u16string& path) {

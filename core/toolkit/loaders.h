@@ -14,6 +14,11 @@ inline constexpr int file_type_none = 0;
 inline constexpr int file_type_regular = 1;
 inline constexpr int file_type_folder = 2;
 
+// The checks every loader makes before it decodes anything, in this order: the
+// folder exists, is a folder, and holds the file; stops the program with the
+// loader's message otherwise. Gives folder + "/" + file.
+std::u16string checked_path(const std::u16string& folder, const std::u16string& file);
+
 // Flags go to LoadImage unchanged (1 masked, 8 dynamic). A non-zero mask
 // colour (0xRRGGBB) is set as the mask colour first and stays in force
 // afterwards; 0 keeps the mask colour in force.

@@ -35,9 +35,8 @@ bool type_is(const TBank& bank, int offset, const std::array<char, chunk_type_by
   return true;
 }
 
-// Offset of the palette chunk's length field, or -1. Every chunk up to it must
-// lie wholly inside the bank, so a damaged length can neither send the walk
-// astray nor let the edit reach past the bank.
+}  // namespace
+
 int find_palette_chunk(const TBank& bank) {
   const long long size = BankSize(bank);
   if (size < static_cast<long long>(png_signature.size())) return -1;
@@ -56,7 +55,15 @@ int find_palette_chunk(const TBank& bank) {
   return -1;
 }
 
-}  // namespace
+int chunk_data_length(const TBank& bank, int chunk) { return int(peek_big_endian(bank, chunk)); }
+
+void write_chunk_crc(const TBank& bank, int chunk) {
+  const int length = chunk_data_length(bank, chunk);
+  const std::uint32_t crc =
+      std::uint32_t(crc_bank(bank, chunk + chunk_length_bytes, length + chunk_type_bytes, crc_table));
+  const int at = chunk + chunk_length_bytes + chunk_type_bytes + length;
+  for (int k = 0; k < chunk_crc_bytes; ++k) PokeByte(bank, at + k, int((crc >> (24 - 8 * k)) & 0xFFu));
+}
 
 void crc_init(crc_table_type& table) {
   for (std::uint32_t i = 0; i < table.size(); ++i) {
@@ -79,7 +86,7 @@ int crc_bank(const TBank& bank, int offset, int length, const crc_table_type& ta
 void edit_png_palette(const TStream& stream, const TBank& bank, int n) {
   const int chunk = find_palette_chunk(bank);
   if (chunk < 0) RuntimeError(std::string(palette_not_found_message));
-  const int length = int(peek_big_endian(bank, chunk));
+  const int length = chunk_data_length(bank, chunk);
   const int data = chunk + chunk_length_bytes + chunk_type_bytes;
   const int swaps = n < 0 ? 0 : (n > colour_swap_size ? colour_swap_size : n);
 
@@ -95,10 +102,6 @@ void edit_png_palette(const TStream& stream, const TBank& bank, int n) {
     }
   }
 
-  const std::uint32_t crc =
-      std::uint32_t(crc_bank(bank, chunk + chunk_length_bytes, length + chunk_type_bytes, crc_table));
-  for (int k = 0; k < chunk_crc_bytes; ++k) {
-    PokeByte(bank, data + length + k, int((crc >> (24 - 8 * k)) & 0xFFu));
-  }
+  write_chunk_crc(bank, chunk);
   SeekStream(stream, chunk + chunk_length_bytes);
 }

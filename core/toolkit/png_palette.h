@@ -19,6 +19,18 @@ void crc_init(crc_table_type& table);
 // or less. Over a chunk's type and data it is the chunk's PNG CRC.
 int crc_bank(const TBank& bank, int offset, int length, const crc_table_type& table);
 
+// The offset of the palette chunk's length field in the PNG held in the bank,
+// found by walking the chunks from the signature on; -1 for a bank that holds
+// no PNG, a chunk whose length runs past the bank, or no palette chunk before
+// the end. Every chunk up to the palette lies wholly inside the bank.
+int find_palette_chunk(const TBank& bank);
+// A chunk's data follows its length and type fields.
+inline constexpr int png_chunk_header_bytes = 8;
+// The data length a chunk's length field gives (unsigned, big-endian).
+int chunk_data_length(const TBank& bank, int chunk);
+// Writes the CRC of the chunk's type and data over its CRC field.
+void write_chunk_crc(const TBank& bank, int chunk);
+
 // Applies entries 0..n-1 of colors to the palette of the PNG held in the bank
 // and writes the palette chunk's CRC again (with crc_table). The palette is
 // found by walking the chunks from the signature on; a bank that holds no

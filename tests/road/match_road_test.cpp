@@ -34,6 +34,15 @@ std::function<void()> shot(const std::string& name, std::function<void()> then) 
   return shot_to(fs::path(ZS_GAME_DIR).parent_path() / "screenshots" / ("match_road_" + name + ".png"), std::move(then));
 }
 
+// The match shows its loading bar first: one frame, then one per player slot
+// of the body pass and of the hair pass of both sides. Run at the first of
+// them, this lets the rest go by: the next step runs at the first frame of
+// the match itself.
+void skip_loading_bar() {
+  const int slots = 11 + match_settings->bench_size;
+  headless::idle(2 * 2 * slots + 1);
+}
+
 class MatchRoad : public RoadTest {};
 
 TEST_F(MatchRoad, PlayReachesTheMatchAndEscLeavesItForTheReplayChoice) {
@@ -50,6 +59,7 @@ TEST_F(MatchRoad, PlayReachesTheMatchAndEscLeavesItForTheReplayChoice) {
             {20, on(9)},
             {20, [] { click(btc); }},
             {40, on(presentation_play)},
+            {0, skip_loading_bar},
             {0, shot("0_match", [&] {
                frame_at_first_picture = frame;
                width_in_match = GraphicsWidth();

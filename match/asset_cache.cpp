@@ -1,0 +1,152 @@
+#include "match/asset_cache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/toolkit/image_helpers.h"
+#include "core/toolkit/loaders.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/stream_io.h"
+#include "platform/gfx/draw.h"
+
+namespace {
+
+using bytes = std::vector<std::uint8_t>;
+
+struct kept_pixels {
+  bytes file;
+  int flags = 0;
+  int mask = 0;
+  TPixmap pixels;  // a copy of the decoded frame that no caller sees
+  unsigned used = 0;
+};
+
+struct kept_sound {
+  std::u16string path;
+  bytes file;
+  int flags = 0;
+  TSound sound;
+  unsigned used = 0;
+};
+
+struct asset_cache {
+  unsigned stage = 0;
+  std::vector<kept_pixels> images;
+  std::vector<kept_pixels> pixmaps;
+  std::vector<kept_sound> sounds;
+};
+
+asset_cache& cache() {
+  static asset_cache c;
+  return c;
+}
+
+int mask_in_force() {
+  int r = 0, g = 0, b = 0;
+  GetMaskColor(r, g, b);
+  return (r << 16) | (g << 8) | b;
+}
+
+TPixmap copy_pixels(const Pixmap& from) {
+  TPixmap to = CreatePixmap(from.width(), from.height());
+  if (to) std::memcpy(to->pixels(), from.pixels(), sizeof(std::uint32_t) * std::size_t(from.width()) * std::size_t(from.height()));
+  return to;
+}
+
+kept_pixels* find(std::vector<kept_pixels>& list, const bytes& file, int flags, int mask) {
+  for (kept_pixels& k : list) {
+    if (k.flags == flags && k.mask == mask && k.file == file) {
+      k.used = cache().stage;
+      return &k;
+    }
+  }
+  return nullptr;
+}
+
+void keep(std::vector<kept_pixels>& list, const bytes& file, int flags, int mask, const Pixmap& decoded) {
+  list.push_back({file, flags, mask, copy_pixels(decoded), cache().stage});
+}
+
+TImage image_of(const kept_pixels& k) {
+  TImage image = CreateImage(k.pixels->width(), k.pixels->height(), 1, k.flags);
+  const TPixmap frame = LockImage(image, 0);
+  std::memcpy(frame->pixels(), k.pixels->pixels(),
+              sizeof(std::uint32_t) * std::size_t(k.pixels->width()) * std::size_t(k.pixels->height()));
+  UnlockImage(image, 0);
+  return image;
+}
+
+TBank read_whole(const std::u16string& path) {
+  const TStream file = ReadFile(path);
+  if (!file) RuntimeError(u"File not found: " + path);
+  const TBank bank = CreateBank(0);
+  CopyStream(file, CreateBankStream(bank));
+  CloseFile(file);
+  return bank;
+}
+
+template <class Entry>
+void drop_unused(std::vector<Entry>& list, unsigned stage) {
+  list.erase(std::remove_if(list.begin(), list.end(), [stage](const Entry& e) { return e.used != stage; }), list.end());
+}
+
+}  // namespace
+
+void begin_asset_stage() { ++cache().stage; }
+
+void end_asset_stage() {
+  asset_cache& c = cache();
+  drop_unused(c.images, c.stage);
+  drop_unused(c.pixmaps, c.stage);
+  drop_unused(c.sounds, c.stage);
+}
+
+TImage decode_held_image(const TBank& bank, int flags, const std::u16string& path) {
+  const int mask = mask_in_force();
+  if (const kept_pixels* k = find(cache().images, bank->bytes, flags, mask)) return image_of(*k);
+  TImage image = LoadImage(CreateBankStream(bank), flags);
+  if (!image) RuntimeError(u"Error while loading: " + path);
+  keep(cache().images, bank->bytes, flags, mask, *image->frames[0]);
+  return image;
+}
+
+TImage load_image_kept(const std::u16string& folder, const std::u16string& file, int flags, int mask_colour) {
+  const std::u16string path = checked_path(folder, file);
+  if (mask_colour != 0) set_mask_color(mask_colour);
+  return decode_held_image(read_whole(path), flags, path);
+}
+
+TPixmap load_pixmap_kept(const std::u16string& folder, const std::u16string& file) {
+  const std::u16string path = checked_path(folder, file);
+  const TBank bank = read_whole(path);
+  if (const kept_pixels* k = find(cache().pixmaps, bank->bytes, 0, 0)) return copy_pixels(*k->pixels);
+  TPixmap pixmap = LoadPixmap(CreateBankStream(bank));
+  if (!pixmap) RuntimeError(u"Error while loading: " + path);
+  keep(cache().pixmaps, bank->bytes, 0, 0, *pixmap);
+  return pixmap;
+}
+
+TSound load_sound_kept(const std::u16string& folder, const std::u16string& file, int flags) {
+  const std::u16string path = checked_path(folder, file);
+  const TBank bank = read_whole(path);
+  for (kept_sound& k : cache().sounds) {
+    if (k.path == path && k.flags == flags && k.file == bank->bytes) {
+      k.used = cache().stage;
+      return k.sound;
+    }
+  }
+  TSound sound = LoadSound(path, flags);
+  if (!sound) RuntimeError(u"Error while loading: " + path);
+  cache().sounds.push_back({path, bank->bytes, flags, sound, cache().stage});
+  return sound;
+}
+
+void clear_asset_cache() { cache() = asset_cache{}; }
+
+int kept_asset_count() {
+  const asset_cache& c = cache();
+  return int(c.images.size() + c.pixmaps.size() + c.sounds.size());
+}
