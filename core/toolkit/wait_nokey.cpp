@@ -20,9 +20,8 @@ bool any_key_down() {
 
 void wait_nokey() {
   // Whole passes over the keys until one finds none held; every test reads
-  // fresh input, so the wait ends as soon as the player lets go.
-  while (any_key_down()) {
-  }
-  while (JoyDown(fire_button, first_joystick) || JoyDown(fire_button, second_joystick)) {
-  }
+  // fresh input, so the wait ends as soon as the player lets go. Between
+  // passes the platform's input wait keeps the window alive without spinning.
+  while (any_key_down()) WaitInputSlice();
+  while (JoyDown(fire_button, first_joystick) || JoyDown(fire_button, second_joystick)) WaitInputSlice();
 }

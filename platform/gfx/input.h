@@ -14,6 +14,11 @@ int KeyHit(int key);   // presses since the last call for that key or the last f
 int GetChar();         // the next typed character (Latin-1 code), 0 when none
 void FlushKeys();
 int WaitKey();  // flushes, then waits for a key press and returns its code
+// One look of a loop that waits for input without drawing and without a
+// timer: pumps the window's events and sleeps a little, until the next event
+// at the latest (the test backend moves its input script on instead), so that
+// such a loop neither freezes the window nor spins.
+void WaitInputSlice();
 
 int MouseX();  // display pixels
 int MouseY();

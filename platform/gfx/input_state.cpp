@@ -174,6 +174,11 @@ int WaitKey() {
   }
 }
 
+void WaitInputSlice() {
+  platform::pump_events();
+  if (g_wait_hook) g_wait_hook();
+}
+
 int MouseX() {
   platform::pump_events();
   return g_mouse.x;

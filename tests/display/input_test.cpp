@@ -136,6 +136,25 @@ TEST_F(Input, BusyWaitsMoveTheScriptOn) {
       while (KeyDown(vk::left)) {}, headless::Stalled);
 }
 
+TEST_F(Input, EachLookOfAWaitForInputMovesTheScriptOnByOneState) {
+  headless::hold(vk::left);
+  headless::hold(vk::right);
+  headless::release(vk::left);
+  EXPECT_EQ(KeyDown(vk::left), 1);
+  EXPECT_EQ(KeyDown(vk::right), 0);
+  WaitInputSlice();
+  EXPECT_EQ(KeyDown(vk::right), 1);
+  EXPECT_EQ(KeyDown(vk::left), 1);
+  WaitInputSlice();
+  EXPECT_EQ(KeyDown(vk::left), 0);
+  EXPECT_EQ(headless::flips(), 0);
+  EXPECT_THROW(WaitInputSlice(), headless::Stalled) << "nothing left to wait for";
+  int looks = 0;
+  headless::on_wait([&] { ++looks; });
+  WaitInputSlice();
+  EXPECT_EQ(looks, 1);
+}
+
 TEST_F(Input, Mouse) {
   headless::click(100, 50, 2);
   headless::mouse_to(7, 8);

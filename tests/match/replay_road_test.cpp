@@ -1,0 +1,121 @@
+// A human match in which R replays the last seconds and Space stores them as
+// a clip; afterwards the clip viewer plays what Space stored. The replay
+// leaves the match exactly as it would have gone without it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/match_arrays.h"
+#include "core/match_globals.h"
+#include "core/toolkit/helpers.h"
+#include "match/match_globals.h"
+#include "platform/core/bank.h"
+#include "platform/core/mathdeg.h"
+#include "platform/gfx/keycodes.h"
+#include "platform/headless/headless.h"
+#include "render/highlights.h"
+#include "render/playback.h"
+#include "support/match_runner.h"
+
+namespace {
+
+constexpr int replay_tick = 300;
+constexpr int record_tick = 400;
+constexpr int record_bytes = 143;
+
+// Side 0's player in slot 5: figure 4 of a clip record.
+constexpr int sampled_slot = 5;
+constexpr int sampled_figure_at = 7 + 6 * (sampled_slot - 1);
+
+struct sample {
+  int ball_x = 0;
+  int ball_y = 0;
+  int camera_x = 0;
+  int player_y = 0;
+};
+
+sample sample_of(int entry) {
+  const auto e = std::size_t(entry);
+  return {trunc_int(double(vball_x[e])), trunc_int(double(vball_y[e])), vcamera_x[e],
+          trunc_int(double(vplayer[0][e][sampled_slot]->y))};
+}
+
+match_runner::options human_match() {
+  match_runner::options o;
+  o.sides[0].control = control_player_coach;
+  o.sides[0].device = device_key_set_1;
+  o.seed = 11;
+  o.max_sub_steps = 12 * 600;
+  return o;
+}
+
+TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
+  const match_runner::result plain = match_runner::play(human_match());
+  ASSERT_EQ(plain.error, "");
+
+  match_runner::options o = human_match();
+  o.input_at_tick[replay_tick].hold('R');
+  o.input_at_tick[replay_tick + 1] = {};
+  o.input_at_tick[record_tick].hold(vk::space);  // held for three ticks: one clip
+  o.input_at_tick[record_tick + 3] = {};
+  int frame_at_replay = -1;
+  int frame_at_record = -1;
+  std::vector<sample> ring_at_record;
+  o.on_sub_step = [&](const match_runner::progress& at) {
+    if (at.sub_step == 12 * replay_tick) frame_at_replay = frame;
+    if (at.sub_step == 12 * record_tick) {
+      frame_at_record = frame;
+      for (int r = 0; r < 512; ++r) ring_at_record.push_back(sample_of((frame + 6 * r) % replay_frames));
+    }
+  };
+  std::vector<int> replayed;
+  playback_frame_observer = [&](int, int) { replayed.push_back(frame); };
+  const match_runner::result r = match_runner::play(o);
+  playback_frame_observer = nullptr;
+
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.digest, plain.digest) << "the replay changed nothing of the match";
+  EXPECT_EQ(r.sub_steps, plain.sub_steps);
+  EXPECT_EQ(r.clock, plain.clock) << "the clock stood still during the replay";
+  ASSERT_EQ(replayed.size(), 320u) << "two fades and 256 frames of playback";
+  EXPECT_EQ(r.frames_presented, plain.frames_presented + 320);
+  for (int pass = 0; pass < 256; ++pass) {
+    EXPECT_EQ(replayed[std::size_t(64 + pass)], (frame_at_replay + 12 * (pass + 1)) % replay_frames) << pass;
+  }
+
+  EXPECT_EQ(hl_recorded, 1);
+  ASSERT_EQ(ring_at_record.size(), 512u);
+  for (int i = 0; i < 512; ++i) {
+    const sample& s = ring_at_record[std::size_t(i)];
+    const int at = i * record_bytes;
+    EXPECT_EQ(short2c2(PeekShort(bnk_highlights, at)), s.ball_x) << i;
+    EXPECT_EQ(short2c2(PeekShort(bnk_highlights, at + 2)), s.ball_y) << i;
+    EXPECT_EQ(short2c2(PeekShort(bnk_highlights, at + 139)), s.camera_x) << i;
+    EXPECT_EQ(short2c2(PeekShort(bnk_highlights, at + sampled_figure_at + 2)), s.player_y) << i;
+  }
+
+  // After the match the viewer plays the clip: every second sample, then the
+  // moment of recording. (The safety stop that ended the match held Esc.)
+  headless::set_key(vk::escape, false);
+  std::vector<sample> viewed;
+  playback_frame_observer = [&](int, int) { viewed.push_back(sample_of(frame)); };
+  view_highlights();
+  playback_frame_observer = nullptr;
+  ASSERT_EQ(viewed.size(), 256u);
+  for (int pass = 0; pass < 256; ++pass) {
+    const sample& want = ring_at_record[std::size_t((2 * (pass + 1)) % 512)];
+    EXPECT_EQ(viewed[std::size_t(pass)].ball_x, want.ball_x) << pass;
+    EXPECT_EQ(viewed[std::size_t(pass)].camera_x, want.camera_x) << pass;
+    EXPECT_EQ(viewed[std::size_t(pass)].player_y, want.player_y) << pass;
+  }
+  EXPECT_GE(frame_at_record, 0);
+  std::vector<int> player_ys;
+  for (const sample& s : ring_at_record) player_ys.push_back(s.player_y);
+  std::sort(player_ys.begin(), player_ys.end());
+  EXPECT_GT(std::unique(player_ys.begin(), player_ys.end()) - player_ys.begin(), 10) << "the clip shows play in motion";
+}
+
+}  // namespace
