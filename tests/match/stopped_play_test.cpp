@@ -111,7 +111,13 @@ TEST_F(StoppedPlay, EachHeadReadsTheInputItNames) {
       p[side]->fire1 = 0;
       p[side]->raw_fire1 = 1;  // the device reads 0: a read clears it
     }
+    // F6 raises the effects volume: the function keys ran.
+    function_key = std::make_shared<t_function_key>();
+    match_settings->sound_volume = 5;
+    headless::set_key(vk::f1 + 5, true);
     EXPECT_TRUE(run_tick_head(c.head)) << c.name;
+    headless::set_key(vk::f1 + 5, false);
+    EXPECT_EQ(match_settings->sound_volume, c.head.kind == head_kind::none ? 5 : 6) << c.name;
     EXPECT_EQ(p[0]->fire1, c.shifted0 ? 1 : 0) << c.name;
     EXPECT_EQ(p[1]->fire1, c.shifted1 ? 1 : 0) << c.name;
     if (c.read0 >= 0) EXPECT_EQ(p[0]->raw_fire1, c.read0 ? 0 : 1) << c.name;
@@ -122,6 +128,19 @@ TEST_F(StoppedPlay, EachHeadReadsTheInputItNames) {
   EXPECT_EQ(quit_match, 0) << "no head, no Esc test";
   EXPECT_FALSE(run_tick_head(bare_head()));
   EXPECT_EQ(quit_match, 1);
+}
+
+TEST_F(StoppedPlay, RPlaysTheReplayAndTheLoopGoesOnWhereItStood) {
+  headless::set_key('R', true);
+  headless::on_flip([](int) { headless::set_key('R', false); });
+  const int flips = headless::flips();
+  const int at = frame;
+  EXPECT_TRUE(run_tick_head(waiting_head().without_replay_key()));
+  EXPECT_EQ(headless::flips(), flips) << "no replay in the line-up";
+  EXPECT_TRUE(run_tick_head(waiting_head()));
+  EXPECT_GT(headless::flips(), flips) << "the replay drew its frames";
+  EXPECT_EQ(frame, at);
+  EXPECT_EQ(sub_steps, 0) << "and recorded nothing";
 }
 
 TEST_F(StoppedPlay, WalkingLoopsRunOnceAndThenWhileAnyoneMoves) {

@@ -265,13 +265,15 @@ TEST_F(EndOfMatch, HShowsTheHighlightsAndRestartsTheTenSeconds) {
   start();
   hl_recorded = 1;
   headless::set_key('H', true);
-  const int released_at = headless::flips() + 100;
-  headless::on_flip([released_at](int flip) {
-    if (flip == released_at) headless::set_key('H', false);
-  });
+  const int flips = headless::flips();
+  sub_step_observer = [this] {
+    ++sub_steps;
+    if (passes() == 5) headless::set_key('H', false);  // held through five passes
+  };
   end_of_match();
-  EXPECT_GE(passes(), plain + 99) << "the ten seconds start again after the last showing";
-  EXPECT_LE(passes(), plain + 101);
+  EXPECT_GT(headless::flips() - flips, passes() + 5) << "the clip was shown after each of the five passes";
+  EXPECT_GE(passes(), plain + 4) << "the ten seconds start again after the last showing";
+  EXPECT_LE(passes(), plain + 6);
 }
 
 struct release_case {
