@@ -174,18 +174,20 @@ struct end_case {
 };
 
 TEST_F(Loop, TheEndBlockTellsGoalsFromCornersAndGoalKicks) {
+  // After a goal the kick-off that follows hands play back: phase in play,
+  // the ball to the side that conceded.
   const end_case cases[] = {
-      {1, 1, 71.9f, 650.0f, 33.0f, 1, end_outcome::goal, 0, -1, phase_goal},
-      {1, 1, -71.9f, 647.0f, 0.0f, -1, end_outcome::goal, 0, -1, phase_goal},  // clear of the post
+      {1, 1, 71.9f, 650.0f, 33.0f, 1, end_outcome::goal, 0, -1, phase_in_play},
+      {1, 1, -71.9f, 647.0f, 0.0f, -1, end_outcome::goal, 0, -1, phase_in_play},  // clear of the post
       {1, 1, 72.0f, 650.0f, 10.0f, -1, end_outcome::corner, 0, 1, phase_corner},
       {1, 1, 10.0f, 650.0f, 33.01f, 1, end_outcome::goal_kick, 0, 1, phase_goal_kick},
       {1, 1, 72.0f, 650.0f, 10.0f, 0, end_outcome::goal_kick, 0, 0, phase_goal_kick},
       {1, 1, 0.0f, 643.9f, 0.0f, 1, end_outcome::none, 0, 0, phase_in_play},
-      {1, -1, 0.0f, -700.0f, 0.0f, 1, end_outcome::goal, 1, 1, phase_goal},
+      {1, -1, 0.0f, -700.0f, 0.0f, 1, end_outcome::goal, 1, 1, phase_in_play},
       {1, -1, 200.0f, -644.0f, 0.0f, 1, end_outcome::corner, 1, -1, phase_corner},
       {1, -1, 200.0f, -644.0f, 0.0f, -1, end_outcome::goal_kick, 1, 0, phase_goal_kick},
-      {-1, -1, 0.0f, -650.0f, 0.0f, 1, end_outcome::goal, 0, -1, phase_goal},
-      {-1, 1, 0.0f, 650.0f, 0.0f, -1, end_outcome::goal, 1, 1, phase_goal},
+      {-1, -1, 0.0f, -650.0f, 0.0f, 1, end_outcome::goal, 0, -1, phase_in_play},
+      {-1, 1, 0.0f, 650.0f, 0.0f, -1, end_outcome::goal, 1, 1, phase_in_play},
   };
   for (const end_case& c : cases) {
     start_match();
@@ -201,6 +203,7 @@ TEST_F(Loop, TheEndBlockTellsGoalsFromCornersAndGoalKicks) {
     if (c.outcome != end_outcome::none) EXPECT_EQ(d.restart, c.restart) << c.x << " " << c.y << " " << c.z;
     end_block(c.e);
     EXPECT_EQ(match_status->phase, c.phase);
+    if (c.outcome == end_outcome::goal) EXPECT_EQ(ball->possession, c.restart) << "kick-off";
     const int goals = c.outcome == end_outcome::goal ? 1 : 0;
     EXPECT_EQ(stats[std::size_t(c.attacker)]->goals, goals);
     EXPECT_EQ(stats[std::size_t(c.attacker)]->shots, goals);

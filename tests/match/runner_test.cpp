@@ -45,7 +45,7 @@ TEST_F(Runner, TheSameOptionsGiveTheSameMatch) {
   const match_runner::result first = match_runner::play(short_match(11));
   const match_runner::result second = match_runner::play(short_match(11));
   ASSERT_TRUE(first.error.empty()) << first.error;
-  EXPECT_EQ(first.sub_steps, 1500);
+  EXPECT_EQ(first.sub_steps, 1500 + 12) << "the stop, then the post-match wait's one pass";
   EXPECT_TRUE(first.capped);
   EXPECT_EQ(first.digest, second.digest);
   EXPECT_EQ(first.phases, second.phases);
@@ -73,12 +73,14 @@ TEST_F(Runner, TheSafetyStopEndsTheMatchThroughEsc) {
   const match_runner::result r = match_runner::play(o);
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_TRUE(r.capped);
-  EXPECT_EQ(r.sub_steps, 600);
   EXPECT_EQ(quit_match, 1);
   EXPECT_EQ(r.score, (std::array<int, 2>{0, 0}));
   EXPECT_EQ(r.stats[0].possession, 1);
-  EXPECT_EQ(r.phases, (std::vector<match_runner::phase_span>{{phase_in_play, 600}}));
-  EXPECT_EQ(r.clock, 600 / 12 * 25);
+  // Stopped in the walk-on: its pass ends, the kick-off returns at its first
+  // tick and leaves its phase standing through the post-match wait's pass.
+  EXPECT_EQ(r.sub_steps, 600 + 12);
+  EXPECT_EQ(r.phases, (std::vector<match_runner::phase_span>{{phase_walk_on, 600}, {phase_kick_off, 12}}));
+  EXPECT_EQ(r.clock, 0) << "no open play";
   EXPECT_EQ(r.half, 1);
 }
 
@@ -86,20 +88,22 @@ TEST_F(Runner, ScriptedInputActsFromItsTick) {
   match_runner::options o;
   o.input_at_tick[10].hold(vk::escape);
   int moved_at = 0;
-  o.on_sub_step = [&moved_at](const match_runner::progress& at) {
+  float recorded_x = 0.0f;
+  o.on_sub_step = [&](const match_runner::progress& at) {
     if (at.sub_step == 50) {
-      ball->y = 650.0f;  // over the line, between the posts
+      ball->x = 123.0f;
       moved_at = int(at.tick);
     }
-    if (at.sub_step == 51) ball->y = 0.0f;
+    if (at.sub_step == 51) recorded_x = vball_x[std::size_t(frame)];
   };
   const match_runner::result r = match_runner::play(o);
   EXPECT_FALSE(r.capped);
-  EXPECT_EQ(r.sub_steps, 10 * 12 + 1) << "Esc in tick 10 lets one sub-step run";
   EXPECT_EQ(moved_at, 4);
-  EXPECT_EQ(r.score[0] + r.score[1], 1) << "the hook's ball went in";
-  const std::vector<match_runner::phase_span> phases = {{phase_in_play, 50}, {phase_goal, 10}, {phase_in_play, 61}};
-  EXPECT_EQ(r.phases, phases) << "the goal's phase stands until the next pass";
+  EXPECT_EQ(recorded_x, 123.0f) << "the hook's ball is in the next entry";
+  // Esc in tick 10 lets the walk-on finish that pass.
+  const std::vector<match_runner::phase_span> phases = {{phase_walk_on, 11 * 12}, {phase_kick_off, 12}};
+  EXPECT_EQ(r.phases, phases);
+  EXPECT_EQ(r.sub_steps, 11 * 12 + 12);
 }
 
 TEST_F(Runner, TeamsHandedInAsRecordsAndAShortBench) {
@@ -118,7 +122,7 @@ TEST_F(Runner, TeamsHandedInAsRecordsAndAShortBench) {
   EXPECT_EQ(team[0], small);
   EXPECT_FALSE(player[0][14]) << "the bench ends with the squad";
   EXPECT_EQ(player[0][13]->anim_state, anim_bench);
-  EXPECT_EQ(r.sub_steps, 240);
+  EXPECT_EQ(r.sub_steps, 240 + 12);
 }
 
 }  // namespace

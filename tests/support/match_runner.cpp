@@ -116,6 +116,9 @@ void hold_escape() {
   headless::set_key(vk::escape, true);
 }
 
+// Set by stop(); play() clears it.
+bool stop_requested = false;
+
 class observer {
  public:
   observer(const options& o, result& r) : o_(o), r_(r) {}
@@ -130,10 +133,11 @@ class observer {
     const int phase = match_status->phase;
     if (r_.phases.empty() || r_.phases.back().phase != phase) r_.phases.push_back({phase, 0});
     ++r_.phases.back().sub_steps;
-    const progress at{r_.sub_steps, r_.sub_steps / sub_steps_per_tick};
+    if (open_play_ > 0 || phase == phase_in_play) ++open_play_;
+    const progress at{r_.sub_steps, r_.sub_steps / sub_steps_per_tick, open_play_};
     if (o_.on_sub_step) o_.on_sub_step(at);
-    if (r_.capped || r_.sub_steps >= o_.max_sub_steps) {
-      r_.capped = true;
+    if (r_.capped || r_.sub_steps >= o_.max_sub_steps) r_.capped = true;
+    if (r_.capped || stop_requested) {
       quit_match = 1;
       hold_escape();
       return;
@@ -145,6 +149,7 @@ class observer {
  private:
   const options& o_;
   result& r_;
+  std::int64_t open_play_ = 0;
 };
 
 void collect(result& r) {
@@ -207,7 +212,10 @@ void set_up(const options& o) {
   SeedRnd(o.seed);
 }
 
+void stop() { stop_requested = true; }
+
 result play(const options& o) {
+  stop_requested = false;
   result r;
   r.digest = digest_seed;
   observer watch(o, r);
@@ -228,6 +236,7 @@ result play(const options& o) {
     r.error = error.what();
   }
   sub_step_observer = nullptr;
+  stop_requested = false;
   render_pixels = 1;
   return r;
 }

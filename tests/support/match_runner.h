@@ -58,6 +58,9 @@ struct match_conditions {
 struct progress {
   std::int64_t sub_step = 0;  // sub-steps recorded so far, this one included
   std::int64_t tick = 0;      // sub_step / 12: the ticks completed
+  // Sub-steps since open play began (the first one in phase in play after
+  // the walk-on, the line-up and the first kick-off is 1); 0 before.
+  std::int64_t open_play = 0;
 };
 
 struct options {
@@ -125,6 +128,11 @@ struct result {
 };
 
 result play(const options& o);
+
+// From a hook: ends the match being played as Esc does, from the next tick
+// on (Esc stays held until match() returns). The result is not marked as
+// capped.
+void stop();
 
 // What play() does before match(): the headless backend started afresh, the
 // run's state, the options, both sides, the match display and the seed. Tests
