@@ -108,7 +108,7 @@ TEST_F(Corner, TheComputerTakesItFromTheSpotOfTheQuarterWhereTheBallLeft) {
     ASSERT_EQ(k, taking) << c.what << ": the fixture's corner goes to the attacking side";
     const int corners_before[2] = {stats[0]->corners, stats[1]->corners};
     float spot_x = -1, spot_y = -1, facing = -1, taker_x = 0, taker_y = 0;
-    int taker = 0, controlled = -1, press_tick = 0, shot_tick = 0, possession = 0;
+    int taker = 0, controlled = -1, press_tick = 0, shot_tick = 0, possession = 0, lead_x = 0, lead_y = 0;
     float last_vz = 0.0f;
     each_sub_step = [&] {
       if (taking_tick() == 1 && first_sub_step_of_a_tick()) {
@@ -120,6 +120,8 @@ TEST_F(Corner, TheComputerTakesItFromTheSpotOfTheQuarterWhereTheBallLeft) {
         taker_x = player[k][std::size_t(taker)]->x;
         taker_y = player[k][std::size_t(taker)]->y;
         possession = ball->possession;
+        lead_x = camera->look_ahead_x;
+        lead_y = camera->look_ahead_y;
       }
       if (taking_tick() > 0 && press_tick == 0 && p[std::size_t(k)]->kick_state == 1) press_tick = taking_tick();
       if (taking_tick() > 0 && shot_tick == 0 && ball->vz > last_vz) shot_tick = taking_tick();
@@ -132,6 +134,8 @@ TEST_F(Corner, TheComputerTakesItFromTheSpotOfTheQuarterWhereTheBallLeft) {
     EXPECT_EQ(spot_x, float(498 * c.sx)) << c.what;
     EXPECT_EQ(spot_y, float(628 * c.sy)) << c.what;
     EXPECT_EQ(possession, S) << c.what;
+    EXPECT_EQ(lead_x, -30 * c.sx) << c.what << ": the view leads into the pitch";
+    EXPECT_EQ(lead_y, -30 * c.sy) << c.what;
     EXPECT_NE(taker, 1) << c.what << ": an outfield player takes it";
     EXPECT_EQ(controlled, taker) << c.what;
     EXPECT_NEAR(taker_x, 502 * c.sx, 0.5) << c.what << ": 4 beyond the spot";

@@ -37,13 +37,14 @@ TEST_F(GoalKick, TheKeeperTakesItFromTheGoalAreaCornerAndItsSideKeepsTheBall) {
     const int team = (c.out.last_side + 1) / 2;
     const int S = -c.out.last_side;
     ready(c.out, c.ends);
-    // One player of the other side far from his layout place: the walk-in
-    // does not wait for him.
+    // One player of the other side far from his layout place, standing at
+    // a target of his own: the goal kick sends him to the layout, and the
+    // walk-in does not wait for him.
     t_player& far = *player[1 - team][6];
-    far.x = float(-550 * Sgn(double(far.target_x) + 0.5));
-    far.y = float(-680 * Sgn(double(far.target_y) + 0.5));
+    far.x = far.target_x = float(-550 * Sgn(double(far.target_x) + 0.5));
+    far.y = far.target_y = float(-680 * Sgn(double(far.target_y) + 0.5));
     float spot_x = -1, spot_y = -1, keeper_dx = 99, keeper_dy = 99, facing = -1, far_off = 0;
-    int possession = 0, reapplied = 0;
+    int possession = 0, reapplied = 0, lead_x = 0, lead_y = 0;
     float last_vz = 0.0f;
     each_sub_step = [&] {
       if (taking_tick() == 1 && first_sub_step_of_a_tick()) {
@@ -55,6 +56,8 @@ TEST_F(GoalKick, TheKeeperTakesItFromTheGoalAreaCornerAndItsSideKeepsTheBall) {
         facing = keeper.facing;
         far_off = float(std::hypot(far.x - far.target_x, far.y - far.target_y));
         possession = ball->possession;
+        lead_x = camera->look_ahead_x;
+        lead_y = camera->look_ahead_y;
       }
       if (taking_tick() > 0 && first_sub_step_of_a_tick() && ball->vz > last_vz) ++reapplied;
       last_vz = ball->vz;
@@ -65,9 +68,15 @@ TEST_F(GoalKick, TheKeeperTakesItFromTheGoalAreaCornerAndItsSideKeepsTheBall) {
     EXPECT_EQ(spot_y, float(582 * c.sy)) << c.what;
     EXPECT_LT(std::fabs(keeper_dx), 0.5) << c.what << ": 6 behind the spot";
     EXPECT_LT(std::fabs(keeper_dy), 0.5) << c.what;
-    EXPECT_GT(far_off, 0.5) << c.what << ": the walk-in ends on the keeper's arrival";
+    EXPECT_GT(far_off, 10) << c.what << ": the walk-in ends on the keeper's arrival";
+    const float far_target[2] = {far.target_x, far.target_y};
+    set_starting_positions(coin_toss);
+    EXPECT_EQ(far_target[0], far.target_x) << c.what << ": the kick-off layout of the half";
+    EXPECT_EQ(far_target[1], far.target_y) << c.what;
     EXPECT_EQ(facing, float(2 * c.sy + 4)) << c.what << ": up the pitch";
     EXPECT_EQ(possession, S) << c.what;
+    EXPECT_EQ(lead_x, -30 * c.sx) << c.what << ": the view leads into the pitch";
+    EXPECT_EQ(lead_y, -30 * c.sy) << c.what;
     EXPECT_EQ(reapplied, 3) << c.what << ": the early window's shot, tick after tick until the ball is away";
     EXPECT_EQ(taking_tick(), 10) << c.what;
     EXPECT_EQ(p[std::size_t(team)]->kick_direction, c.direction) << c.what;

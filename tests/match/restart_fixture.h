@@ -52,6 +52,12 @@ class Restart : public MatchFixture {
     b.vz = out.vz;
     b.last_side = out.last_side;
     b.possession = out.last_side;
+    // The last requests of open play are still in both sides' raw input.
+    for (int s = 0; s < 2; ++s) {
+      p[std::size_t(s)]->raw_x = 1;
+      p[std::size_t(s)]->raw_y = -1;
+      p[std::size_t(s)]->raw_fire1 = 1;
+    }
     headless::clear_audio_log();
     flips_before = headless::flips();
     whistles_seen = 0;

@@ -86,6 +86,7 @@ struct aim_case {
   int x, y;
   int direction;
   int facing;
+  bool held_before = false;  // stick and fire held all through the walk
 };
 
 TEST_F(ThrowIn, TheAimIsFoldedIntoThePitchOnBothTouchlines) {
@@ -93,14 +94,24 @@ TEST_F(ThrowIn, TheAimIsFoldedIntoThePitchOnBothTouchlines) {
       {1, 0, -1, -95, 6},  {1, 1, -1, -95, 6}, {1, 0, 1, 95, 2},   {1, 1, 1, 95, 2},    {1, 1, 0, 180, 4},
       {1, -1, 0, 180, 4},  {1, -1, -1, -135, 5}, {1, -1, 1, 135, 3}, {-1, 0, -1, -84, 6}, {-1, -1, -1, -84, 6},
       {-1, -1, 1, 84, 2},  {-1, -1, 0, 0, 0},  {-1, 1, 0, 0, 0},   {-1, 1, 1, 45, 1},   {-1, 1, -1, -45, 7},
+      {1, 0, 1, 95, 2, true}, {-1, 1, 0, 0, 0, true},
   };
   for (const aim_case& c : cases) {
-    ready({520.0f * c.s, 50, 0, 0.1f, c.s == 1 ? 0.0f : 180.0f, 0, -1}, 1, human(0));
+    // A joystick held through the walk: the flush of the keys would make
+    // held keys read as up.
+    match_runner::options o = human(0);
+    if (c.held_before) o.sides[0].device = device_joystick_0;
+    ready({520.0f * c.s, 50, 0, 0.1f, c.s == 1 ? 0.0f : 180.0f, 0, -1}, 1, o);
+    if (c.held_before) headless::set_joysticks({{float(c.x), float(c.y), 1u}});
     each_sub_step = [&] {
-      if (taking_tick() == 1 && first_sub_step_of_a_tick()) hold_stick(1, c.x, c.y, true);
+      if (!c.held_before && taking_tick() == 1 && first_sub_step_of_a_tick()) hold_stick(1, c.x, c.y, true);
     };
     take_throw_in(0);
     EXPECT_EQ(quit_match, 0) << c.s << ": " << c.x << "," << c.y;
+    // The reads of the walk are cleared as the thrower takes the ball: the
+    // first tick acts on nothing, the second on the stick.
+    if (c.held_before) EXPECT_EQ(taking_tick(), 2) << c.direction;
+    if (!c.held_before) EXPECT_GT(taking_tick(), 2) << c.direction;
     EXPECT_EQ(ball->direction, float(c.direction)) << c.s << ": " << c.x << "," << c.y;
     EXPECT_EQ(player[0][std::size_t(near1[0])]->facing, float(c.facing)) << c.direction;
     EXPECT_EQ(ball->speed, 0.66f);
