@@ -5,12 +5,13 @@
 // pitch; a sample of them is played again and must leave the same ring
 // digest.
 //
-//   soak [matches] [--seed S] [--match S] [--rerun-every K]
+//   soak [matches] [--seed S] [--match S] [--rerun-every K] [--headless]
 //   soak --golden > tests/match/golden_matches.txt
 //
 // --seed fixes the generator of the match seeds (else the clock seeds it),
 // --match plays that one match seed alone; every match seed is printed, so
-// a failure is replayed with --match. Exit status 1 when any match failed.
+// a failure is replayed with --match. --headless draws no match's pixels
+// (the quick form for CI). Exit status 1 when any match failed.
 // --golden plays the golden matches and prints the lines of their file.
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,7 @@ struct arguments {
   int single_match = -1;
   int rerun_every = 10;
   bool golden = false;
+  bool headless = false;
 };
 
 bool parse(int argc, char** argv, arguments& a) {
@@ -46,6 +48,8 @@ bool parse(int argc, char** argv, arguments& a) {
       a.single_match = std::atoi(argv[++i]);
     } else if (arg == "--rerun-every" && has_value) {
       a.rerun_every = std::atoi(argv[++i]);
+    } else if (arg == "--headless") {
+      a.headless = true;
     } else if (arg == "--golden") {
       a.golden = true;
     } else if (!arg.empty() && arg[0] != '-') {
@@ -88,7 +92,7 @@ int write_golden() {
 int main(int argc, char** argv) {
   arguments a;
   if (!parse(argc, argv, a)) {
-    std::fprintf(stderr, "usage: soak [matches] [--seed S] [--match S] [--rerun-every K]\n");
+    std::fprintf(stderr, "usage: soak [matches] [--seed S] [--match S] [--rerun-every K] [--headless] | --golden\n");
     return 2;
   }
   if (!enter_build_game_folder()) {
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < count; ++i) {
     const int match_seed = a.single_match >= 0 ? a.single_match : int(seeds() % 2'000'000'000u);
     match_runner::options o = varied_match::options_for(match_seed, teams);
+    if (a.headless) o.draw = false;
     varied_match::frame_watch watch;
     watch.attach(o);
     const auto match_start = std::chrono::steady_clock::now();
@@ -121,6 +126,7 @@ int main(int argc, char** argv) {
     if (i % a.rerun_every == 0) {
       ++reruns;
       match_runner::options again = varied_match::options_for(match_seed, teams);
+      again.draw = o.draw;
       const match_runner::result r2 = match_runner::play(again);
       if (r2.digest != r.digest || r2.sub_steps != r.sub_steps || r2.score != r.score) {
         faults.push_back("played again it left another match: " + varied_match::summary(r2));

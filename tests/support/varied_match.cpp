@@ -25,12 +25,14 @@ constexpr int weather_kinds = 4;
 constexpr int ms_per_minute = 60'000;
 constexpr int sub_steps_per_second = 480;
 constexpr int match_minutes[] = {3, 5, 7, 10};
-// A match far beyond its length plus every stoppage: the walk-on, the
-// kick-offs, each restart, half time and the post-match wait take less than
-// this many seconds all told.
+// The safety stop, far beyond a match's length and all its stopped play
+// (the walk-on, the kick-offs, each restart and goal, half time, the
+// post-match wait): a 10-minute match with fifty goals stays well inside.
+constexpr int stopped_play_per_minute_s = 180;
 constexpr int stopped_play_allowance_s = 600;
-// One match in this many is drawn, so that the pixels' code runs too.
-constexpr int drawn_one_in = 8;
+// One match in this many is drawn, so that the pixels' code runs too; a
+// drawn match is a 3-minute one, since drawing takes most of its time.
+constexpr int drawn_one_in = 20;
 
 // The pitch image around the centre spot, in world units.
 constexpr double image_left = -double(centre_spot_x);
@@ -43,6 +45,11 @@ std::string narrow(const std::u16string& s) { return std::string(s.begin(), s.en
 bool inside(double x, double y) {
   return std::isfinite(x) && std::isfinite(y) && x >= image_left && x <= image_right && y >= image_top &&
          y <= image_bottom;
+}
+
+std::int64_t safety_stop(int length) {
+  const int minutes = match_minutes[length];
+  return std::int64_t(minutes * (60 + stopped_play_per_minute_s) + stopped_play_allowance_s) * sub_steps_per_second;
 }
 
 int pick(std::mt19937& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
@@ -90,8 +97,9 @@ match_runner::options options_for(int seed, const std::vector<team_ref>& teams) 
   o.substitutions = pick(rng, 0, 5);
   o.competition = pick(rng, 0, 1) == 1;
   o.draw = pick(rng, 1, drawn_one_in) == 1;
+  if (o.draw) o.match_length = 0;
   o.seed = seed;
-  o.max_sub_steps = std::int64_t(match_minutes[o.match_length] * 60 + stopped_play_allowance_s) * sub_steps_per_second;
+  o.max_sub_steps = safety_stop(o.match_length);
   return o;
 }
 
@@ -206,7 +214,7 @@ match_runner::options golden_options(int seed, const std::vector<team_ref>& team
   match_runner::options o = options_for(seed, teams);
   o.match_length = 0;
   o.draw = false;
-  o.max_sub_steps = std::int64_t(match_minutes[0] * 60 + stopped_play_allowance_s) * sub_steps_per_second;
+  o.max_sub_steps = safety_stop(o.match_length);
   return o;
 }
 

@@ -3,7 +3,7 @@
 // seed: the two teams (any team of the generated team files), their kits,
 // the pitch, weather and its strength, time of day and sky, the length, the
 // bench size and substitutions, friendly or competition, and now and then
-// the frames' pixels. The soak program plays many of them and checks each
+// the frames' pixels (one match in twenty, a short one). The soak program plays many of them and checks each
 // with faults(); the golden matches replay a few and compare what they left.
 //
 //   const auto teams = varied_match::all_teams();
