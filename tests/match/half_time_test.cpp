@@ -122,6 +122,29 @@ TEST_F(HalfTime, AHumanHoldingFireEndsTheIntervalAtOnce) {
   EXPECT_EQ(match_status->carried, 4000);
 }
 
+TEST_F(HalfTime, TheWalkBackWaitsForTheViewToComeToRestEvenWithEverybodyInPlace) {
+  ready(1);
+  std::int64_t walk_back_sub_steps = 0;
+  each_sub_step = [&] {
+    if (team_side == -1 && match_status->half == 0) {
+      // In the interval: everybody already at his kick-off place, and the
+      // view thrown to the top of the pitch, still moving.
+      for (int s = 0; s < 2; ++s) {
+        for (int slot = 1; slot <= 11; ++slot) {
+          player[s][slot]->x = player[s][slot]->target_x;
+          player[s][slot]->y = player[s][slot]->target_y;
+        }
+      }
+      camera->y = 0.0f;
+      camera->vy = 3.0f;
+    }
+    if (match_status->half == 2) ++walk_back_sub_steps;
+  };
+  half_time();
+  EXPECT_GT(walk_back_sub_steps, 12 * 5) << "the view pans back first";
+  EXPECT_EQ(vcamera_x[frame], vcamera_x[oldframe]);
+}
+
 TEST_F(HalfTime, EscInThePlayOutLeavesTheEndsAndTheClockAsTheyWere) {
   ready(1);
   each_sub_step = [this] {
