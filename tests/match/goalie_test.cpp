@@ -17,6 +17,7 @@
 #include "match/tactics_zones.h"
 #include "match_fixture.h"
 #include "platform/core/mathdeg.h"
+#include "platform/core/timing.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
 
@@ -125,6 +126,29 @@ TEST_F(Goalie, AHumanKeeperKicksOutWithStickAndFireNeverTowardHisGoal) {
     EXPECT_NEAR(ball->y, 620.0 + 4 * Sin(d), 1e-4);
     EXPECT_EQ(contr[1], 0);
   }
+}
+
+// Kept as it stands: a pass of two ticks whose first has the stick pushed
+// with fire and whose last has it neutral kicks out toward +x.
+TEST_F(Goalie, AReleaseWhoseLastTickHasTheStickNeutralGoesTowardPlusX) {
+  ready(control_player_coach);
+  each_sub_step = [this] {
+    // The release window's passes end at 252, 264, ...; each reads the keys
+    // at its start, and the stick a pass reads acts a tick later. The stick
+    // is pushed through the first two reads, fire only from the second, so
+    // the second pass turns the keeper without a release.
+    if (sub_steps == 240) hold({key[0]->up});
+    if (sub_steps == 252) hold({key[0]->fire1});
+    if (sub_steps == 264) {
+      headless::set_key(key[0]->up, false);
+      platform::advance_clock(50);  // the next wait returns two ticks
+    }
+  };
+  goalie(1);
+  EXPECT_EQ(sub_steps, 264 + 24);
+  EXPECT_EQ(ball->speed, 0.66f);
+  EXPECT_EQ(ball->direction, 0.0f);
+  EXPECT_EQ(player[1][1]->facing, 6.0f) << "turned by the push of the first tick";
 }
 
 TEST_F(Goalie, FireAloneDoesNotReleaseAndAfterTheWindowTheKeeperHasTheBallAtHisFeet) {

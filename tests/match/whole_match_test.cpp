@@ -106,8 +106,9 @@ TEST_F(WholeMatch, DISABLED_ScoresAndShotsOverAHundredSeeds) {
     const match_runner::result r = match_runner::play(three_minutes(seed));
     if (r.capped || !r.error.empty() || r.final_phase != phase_full_time || r.half != 0) ++unfinished;
     EXPECT_EQ(r.score[0] + r.score[1], int(r.scorers.size())) << seed;
-    std::printf("seed %3d  %d-%d  shots %2d-%2d  corners %d-%d\n", seed, r.score[0], r.score[1], r.stats[0].shots,
-                r.stats[1].shots, r.stats[0].corners, r.stats[1].corners);
+    std::printf("seed %3d  %d-%d  shots %2d-%2d  corners %d-%d  keeper holds %d  carried %d ms\n", seed, r.score[0],
+                r.score[1], r.stats[0].shots, r.stats[1].shots, r.stats[0].corners, r.stats[1].corners,
+                count_phase(r, phase_keeper_holds), match_status->carried);
     goals.push_back(r.score[0] + r.score[1]);
     shots.push_back(r.stats[0].shots + r.stats[1].shots);
   }
