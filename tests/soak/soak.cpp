@@ -13,6 +13,7 @@
 // a failure is replayed with --match. --headless draws no match's pixels
 // (the quick form for CI). Exit status 1 when any match failed.
 // --golden plays the golden matches and prints the lines of their file.
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_records.h"
 #include "support/build_game_folder.h"
 #include "support/match_runner.h"
 #include "support/varied_match.h"
@@ -59,6 +61,19 @@ bool parse(int argc, char** argv, arguments& a) {
     }
   }
   return a.matches > 0 && a.rerun_every > 0;
+}
+
+// Corners, goal kicks and throw-ins, as the phase log shows them (one
+// taken right after another of its kind joins it).
+using restarts = std::array<int, 3>;
+restarts restarts_of(const match_runner::result& r) {
+  restarts n{};
+  for (const match_runner::phase_span& span : r.phases) {
+    if (span.phase == phase_corner) ++n[0];
+    if (span.phase == phase_goal_kick) ++n[1];
+    if (span.phase == phase_throw_in) ++n[2];
+  }
+  return n;
 }
 
 double seconds_since(std::chrono::steady_clock::time_point t) {
@@ -112,6 +127,7 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   int failed = 0, reruns = 0;
+  restarts all{};
   std::int64_t sub_steps = 0;
   for (int i = 0; i < count; ++i) {
     const int match_seed = a.single_match >= 0 ? a.single_match : int(seeds() % 2'000'000'000u);
@@ -133,14 +149,17 @@ int main(int argc, char** argv) {
       }
     }
     sub_steps += r.sub_steps;
-    std::printf("match %d seed %d: %s: %d-%d, %lld sub-steps, %.2f s%s\n", i + 1, match_seed,
-                varied_match::describe(o).c_str(), r.score[0], r.score[1], static_cast<long long>(r.sub_steps), took,
-                faults.empty() ? "" : " FAILED");
+    const restarts played = restarts_of(r);
+    for (std::size_t k = 0; k < all.size(); ++k) all[k] += played[k];
+    std::printf("match %d seed %d: %s: %d-%d, %d corners, %d goal kicks, %d throw-ins, %lld sub-steps, %.2f s%s\n", i + 1,
+                match_seed, varied_match::describe(o).c_str(), r.score[0], r.score[1], played[0], played[1], played[2],
+                static_cast<long long>(r.sub_steps), took, faults.empty() ? "" : " FAILED");
     for (const std::string& f : faults) std::printf("  %s\n", f.c_str());
     if (!faults.empty()) ++failed;
     std::fflush(stdout);
   }
-  std::printf("soak: %d matches (%d played twice), %d failed, %lld sub-steps in %.1f s\n", count, reruns, failed,
-              static_cast<long long>(sub_steps), seconds_since(start));
+  std::printf("soak: %d matches (%d played twice), %d failed, %lld sub-steps in %.1f s; %d corners, %d goal kicks, "
+              "%d throw-ins\n",
+              count, reruns, failed, static_cast<long long>(sub_steps), seconds_since(start), all[0], all[1], all[2]);
   return failed == 0 ? 0 : 1;
 }
