@@ -201,7 +201,9 @@ TEST_F(Goal, OwnGoalCommentaryFollowsTheSideThatTouchedTheBallLast) {
     goal(1);
     const std::vector<std::string> sounds = played();
     ASSERT_EQ(sounds.size() >= c.first.size(), true);
-    if (c.first.empty()) EXPECT_TRUE(sounds.empty()) << "no sound at all without audio";
+    if (c.first.empty()) {
+      EXPECT_TRUE(sounds.empty()) << "no sound at all without audio";
+    }
     for (std::size_t i = 0; i < c.first.size(); ++i) {
       EXPECT_EQ(sounds[i].substr(0, c.first[i].size()), c.first[i]) << c.last_side << " " << c.commentary;
     }

@@ -192,7 +192,9 @@ TEST_F(Goalie, TheHoldWaitsWhileTheNearestOpponentIsInTheBoxOrTheSaveRuns) {
     goalie(1);
     const std::int64_t waited = sub_steps - (240 + 24);
     EXPECT_EQ(waited > 0, c.waits) << c.x << " " << c.y << " " << c.anim_state;
-    if (c.waits && c.anim_state == 0) EXPECT_EQ(waited, 12 * 30) << "until he leaves";
+    if (c.waits && c.anim_state == 0) {
+      EXPECT_EQ(waited, 12 * 30) << "until he leaves";
+    }
     EXPECT_EQ(ball->z, c.waits ? 0.0f : 5.0f) << "the ball in the hands of a waiting keeper";
     EXPECT_EQ(ball->speed, 0.66f);
   }
