@@ -13,13 +13,13 @@
 #include "match/goalkeeper.h"
 #include "match/kick.h"
 #include "match/match_globals.h"
+#include "match/match_sound.h"
 #include "match/player_movement.h"
 #include "match/possession.h"
 #include "match/stopped_play.h"
 #include "match/tactics_zones.h"
 #include "platform/core/mathdeg.h"
 #include "platform/core/random.h"
-#include "platform/gfx/audio.h"
 #include "platform/gfx/input.h"
 
 namespace {
@@ -36,17 +36,16 @@ constexpr int flag_y = 640;
 // starts 16.97 away, so only a kick gets it there.
 constexpr float kicked_away = 22.0f;
 
-constexpr float channel_volume_step = 0.1f;  // of t_match_settings.sound_volume
 constexpr double sector_degrees = 45.0;
 constexpr double half_turn = 180.0;
 constexpr double full_turn = 360.0;
 constexpr double sectors = 8.0;
 constexpr double half_turn_sectors = 4.0;
 
+// The sample is drawn only when it is heard: the draw is one of the match's.
 void commentary() {
   if (settings->audio == 0 || match_settings->commentary == 0) return;
-  SetChannelVolume(chn_comm, float(double(channel_volume_step) * match_settings->sound_volume));
-  PlaySound(comm_corner[std::size_t(Rand(0, commentary_variants - 1))], chn_comm);
+  play_match_sound(comm_corner[std::size_t(Rand(0, commentary_variants - 1))], chn_comm);
 }
 
 // The kick stage's own steps for the taking side k: an aim without any push

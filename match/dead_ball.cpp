@@ -6,12 +6,11 @@
 #include "core/match_globals.h"
 #include "core/toolkit/helpers.h"
 #include "match/match_globals.h"
+#include "match/match_sound.h"
 #include "platform/core/mathdeg.h"
-#include "platform/gfx/audio.h"
 
 namespace {
 
-constexpr float channel_volume_step = 0.1f;  // of t_match_settings.sound_volume
 constexpr float rest_speed = 0.01f;
 constexpr int view_lead = 30;
 
@@ -52,11 +51,7 @@ void side_netting(t_ball& b) {
 
 }  // namespace
 
-void referee_whistle() {
-  if (settings->audio == 0) return;
-  SetChannelVolume(channel->whistle, float(double(channel_volume_step) * match_settings->sound_volume));
-  PlaySound(sound->whistle, channel->whistle);
-}
+void referee_whistle() { play_match_sound(sound->whistle, channel->whistle); }
 
 bool ball_still_moving() { return ball->speed > rest_speed || ball->vz > rest_speed; }
 

@@ -5,7 +5,7 @@
 // behind a goal line while nobody may touch it.
 #include "core/player.h"
 
-// The whistle at the effects volume, when there is sound.
+// The whistle at the match volume, when there is sound.
 void referee_whistle();
 
 // The ball still flies or rolls: over the ground or upwards faster than a

@@ -5,6 +5,7 @@
 // and Esc.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/globals.h"
@@ -150,6 +151,16 @@ TEST_F(Corner, TheComputerTakesItFromTheSpotOfTheQuarterWhereTheBallLeft) {
     EXPECT_EQ(ball->possession, 0) << c.what << ": loose";
     EXPECT_EQ(ball->last_side, S) << c.what;
     EXPECT_EQ(whistles_seen, 2) << c.what;
+    // One of the six corner lines on the commentary's channel, the first the
+    // match allocates.
+    int lines = 0;
+    for (const headless::AudioEvent& e : headless::audio_log()) {
+      if (e.kind != headless::AudioEvent::Play || e.channel != 1) continue;
+      ++lines;
+      const std::string file = e.sound.substr(e.sound.find_last_of('/') + 1);
+      EXPECT_TRUE(file.size() == 7 && file.rfind("30", 0) == 0 && file[2] >= '1' && file[2] <= '6') << file;
+    }
+    EXPECT_EQ(lines, 1) << c.what;
   }
 }
 
