@@ -102,7 +102,7 @@ std::vector<std::vector<std::uint32_t>> play_and_keep(const scene& s) {
 }
 
 TEST(MatchFrames, ByDayByNightInRainSnowAndFog) {
-  const std::vector<int> towards_the_lower_goal = {290, 302, 330};
+  const std::vector<int> towards_the_lower_goal = {206, 212, 218};
   const scene scenes[] = {
       {"day", 0, weather_wind, 0, 4, towards_the_lower_goal},
       {"night", 1, weather_wind, 0, 4, towards_the_lower_goal},
