@@ -4,10 +4,14 @@
 // the bench:
 //   d / u  the stick down / up for two frames, then let go (one step)
 //   f      fire 1 tapped (confirm)
-//   l / r  the stick pushed left / right, then let go (leave)
+//   h      fire 1 held for five frames, not let go
+//   l / r  the stick pushed left / right for two frames, then let go for two
+//          (a shorter let-go is a spike the input filter drops: the next
+//          push would not read as new)
 //   .      one frame with nothing held
 //   s      nothing held, and the frame just shown goes to the snapshot hook
-// When the script has run out and the bench is still open, Esc is held, so
+// When the script has run out and the bench is still open, or the bench has
+// drawn a good many frames more than the script asks for, Esc is held, so
 // that a bench that does not close ends the test instead of hanging it.
 #include <functional>
 #include <string>
@@ -18,6 +22,7 @@
 #include "core/match_globals.h"
 #include "match/bench.h"
 #include "match/bench_places.h"
+#include "match/tactics_zones.h"
 #include "match_fixture.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
@@ -25,7 +30,7 @@
 class BenchFixture : public MatchFixture {
  protected:
   // A match with the side at key set side + 1, stopped for a throw-in in
-  // the second half.
+  // the second half, every starter with a target of his own.
   void open_match(int side = 0, match_runner::options o = {}) {
     human = side;
     o.sides[std::size_t(side)].control = control_player_coach;
@@ -33,6 +38,7 @@ class BenchFixture : public MatchFixture {
     start_match(o);
     match_status->phase = phase_throw_in;
     match_status->half = 2;
+    set_starting_positions(1);
   }
 
   // The side's bench with the moves given; true when it closed by itself.
@@ -40,6 +46,7 @@ class BenchFixture : public MatchFixture {
     script = frames_of(moves);
     fed = 0;
     snaps = 0;
+    shown = 0;
     headless::on_flip([this](int) { next_frame_of_the_script(); });
     bench(human);
     headless::on_flip(nullptr);
@@ -77,11 +84,18 @@ class BenchFixture : public MatchFixture {
           out.push_back({{k.fire1}});
           out.push_back({});
           break;
+        case 'h':
+          for (int i = 0; i < 5; ++i) out.push_back({{k.fire1}});
+          break;
         case 'l':
-        case 'r':
-          out.push_back({{m == 'l' ? k.left : k.right}});
+        case 'r': {
+          const int stick = m == 'l' ? k.left : k.right;
+          out.push_back({{stick}});
+          out.push_back({{stick}});
+          out.push_back({});
           out.push_back({});
           break;
+        }
         case '.':
           out.push_back({});
           break;
@@ -102,6 +116,10 @@ class BenchFixture : public MatchFixture {
 
   void next_frame_of_the_script() {
     release_all();
+    if (++shown > script.size() + frames_to_spare) {
+      headless::set_key(vk::escape, true);
+      return;
+    }
     if (!on_the_panels()) return;
     if (fed >= script.size()) {
       headless::set_key(vk::escape, true);
@@ -115,4 +133,7 @@ class BenchFixture : public MatchFixture {
   std::vector<held> script;
   std::size_t fed = 0;
   int snaps = 0;
+  // The pans there and back take some 100 frames each.
+  static constexpr std::size_t frames_to_spare = 2000;
+  std::size_t shown = 0;
 };

@@ -90,23 +90,23 @@ TEST_F(Bench, WithNoSubstitutionsAllowedSwapsAndTheTacticStillChange) {
   open_match();
   log_sub_steps();
   match_settings->substitutions = 0;
-  const int old_tactic = side_team().tactics;
-  const int new_tactic = (old_tactic + 1) % tactic_count;
+  // Two up from the second tactic: round past the first to the last.
+  const int new_tactic = tactic_count - 1;
+  side_team().tactics = new_tactic;
+  load_tactics(human);
+  const auto expected_table = tactics[std::size_t(human)];
+  side_team().tactics = 1;
+  load_tactics(human);
+  ASSERT_NE(tactics[std::size_t(human)], expected_table);
   const auto row2 = in_slot(row_slot(2));
   const auto row3 = in_slot(row_slot(3));
   const float target2_x = row2->target_x, target3_x = row3->target_x;
   const int slot2 = row_slot(2), slot3 = row_slot(3);
-  // The new tactic's table as its file holds it.
-  side_team().tactics = new_tactic;
-  load_tactics(human);
-  const auto expected_table = tactics[std::size_t(human)];
-  side_team().tactics = old_tactic;
-  load_tactics(human);
 
   // A step on the bench panel (the cursor stays on the title row), confirm:
   // the formation; mark row 2, swap it with row 3; up to the title row and
-  // confirm: the tactics; one down, confirm; a second's wait; leave.
-  ASSERT_TRUE(visit("df" "ddf" "df" "uuuf" "df" + std::string(45, '.') + "l"));
+  // confirm: the tactics; two up, confirm; a second's wait; leave.
+  ASSERT_TRUE(visit("df" "ddf" "df" "uuuf" "uuf" + std::string(45, '.') + "l"));
   EXPECT_EQ(side_team().substitutions_made, 0);
   for (int i = 1; i <= match_settings->bench_size; ++i) EXPECT_EQ(entry(i)->anim_state, anim_bench) << i;
   EXPECT_EQ(in_slot(slot2), row3) << "the two players changed slots";
@@ -124,13 +124,16 @@ TEST_F(Bench, WithNoSubstitutionsAllowedSwapsAndTheTacticStillChange) {
 
 TEST_F(Bench, ConfirmOnTheMarkedRowUnmarksIt) {
   open_match();
+  log_sub_steps();
   const int slot2 = row_slot(2), slot3 = row_slot(3), slot4 = row_slot(4);
   const auto row2 = in_slot(slot2), row3 = in_slot(slot3), row4 = in_slot(slot4);
-  // Mark row 2 and unmark it; mark row 3 and swap it with row 4.
-  ASSERT_TRUE(visit("f" "ddff" "df" "df" "l" "l"));
+  // Mark row 2 and unmark it; mark row 3 and swap it with row 4; a second's
+  // wait; leave.
+  ASSERT_TRUE(visit("f" "ddff" "df" "df" + std::string(45, '.') + "l" "l"));
   EXPECT_EQ(in_slot(slot2), row2);
   EXPECT_EQ(in_slot(slot3), row4);
   EXPECT_EQ(in_slot(slot4), row3);
+  EXPECT_EQ(runs_of(coach_changed_places), std::vector<int>{499}) << "one gesture: the swap's";
 }
 
 class Substitution : public Bench, public ::testing::WithParamInterface<int> {};
@@ -165,7 +168,8 @@ TEST_P(Substitution, TheSubstituteTakesTheRowOfHisRoleAndTheOneWhoLeavesCannotRe
   EXPECT_EQ(side_team().substitutions_made, 1);
   EXPECT_EQ(entry(3), off) << "the one who came off sits in the substitute's slot";
   EXPECT_EQ(off->anim_state, anim_leaving);
-  EXPECT_EQ(off->target_y, float(waiting_spot_y(human))) << "walking off from the waiting spot";
+  const bool near = 1 - 2 * human == bench_side;
+  EXPECT_EQ(off->target_y, near ? -12.0f : 12.0f) << "walking off from the waiting spot";
   EXPECT_EQ(in_slot(b), sub) << "swapped from the changed row to the row below";
   EXPECT_EQ(sub->anim_state, anim_normal);
   EXPECT_EQ(sub->target_x, next_x);
@@ -202,7 +206,7 @@ TEST_F(Bench, AWaitingSubstituteGoesBackAndTheCursorWithHim) {
   EXPECT_EQ(states, (std::vector<int>{anim_bench, anim_normal, anim_bench, anim_normal, anim_bench, anim_normal,
                                       anim_bench}));
   EXPECT_EQ(sub->target_x, -530.0f) << "back to stand at his seat";
-  EXPECT_EQ(sub->target_y, float(bench_place_y(human, 1)));
+  EXPECT_EQ(sub->target_y, 1 - 2 * human == bench_side ? -152.0f : 84.0f);
   EXPECT_EQ(side_team().substitutions_made, 0);
   EXPECT_EQ(side_team().tactics, tactic) << "the tactic in force confirmed changes nothing";
   EXPECT_FALSE(changed_places);
@@ -291,11 +295,14 @@ TEST_F(Bench, TheViewPansToTheBenchAndBackAndTheHalfIsRestored) {
 
 TEST_F(Bench, EscLeavesTheBenchAtOnceAsItStands) {
   open_match();
-  EXPECT_FALSE(visit("dd"));  // the script runs out: Esc
+  // The second substitute stands; fire 1 pressed and still held (a confirm
+  // waits for its release) when Esc comes, as the script runs out.
+  EXPECT_FALSE(visit("ddh"));
   EXPECT_EQ(quit_match, 1);
   EXPECT_EQ(match_status->half, 0) << "not restored";
   EXPECT_EQ(coach[0]->x, -538) << "the coach still stands at the open bench";
   EXPECT_EQ(entry(2)->x, -530.0f);
+  EXPECT_EQ(entry(2)->anim_state, anim_bench) << "not picked by the press alone";
 }
 
 TEST_F(Bench, OnlyAHumanSidesFireTwoOpensItsBench) {
