@@ -86,6 +86,19 @@ TEST_F(Bench, StepsStandTheSubstituteUnderTheCursorUpWithinTheLimit) {
   }
 }
 
+TEST_F(Bench, ASquadShorterThanTheBenchLeavesItsLastEntriesEmpty) {
+  match_runner::options o;
+  o.draw = true;  // the panels too
+  open_match(0, o);
+  player[0][15].reset();
+  player[0][16].reset();
+  // To the fourth entry, where nobody sits, and confirm: nothing to pick;
+  // leave.
+  EXPECT_TRUE(visit("ddddfl"));
+  EXPECT_EQ(side_team().substitutions_made, 0);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(entry(i)->anim_state, anim_bench);
+}
+
 TEST_F(Bench, WithNoSubstitutionsAllowedSwapsAndTheTacticStillChange) {
   open_match();
   log_sub_steps();
