@@ -173,7 +173,7 @@ TEST(HairMap, HeadsFollowTheModel) {
     for (int facing = 0; facing < 8; ++facing) {
       const hair_entry e = hair_at(row, 8 + facing);
       if (!draws_hair(e) || row == 10) continue;
-      if (facing % 2 == 0) EXPECT_GT(e.x, centre) << "right dive row " << row << " facing " << facing;
+      if (facing % 2 == 0) { EXPECT_GT(e.x, centre) << "right dive row " << row << " facing " << facing; }
       else EXPECT_LT(e.x, centre) << "left dive row " << row << " facing " << facing;
     }
   }

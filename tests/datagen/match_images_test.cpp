@@ -53,7 +53,7 @@ TEST(MatchImages, SizesAndCells) {
     for (int y = 0; y + s.cell_h <= img.h; y += s.cell_h)
       for (int x = 0; x + s.cell_w <= (clock ? 120 : img.w); x += s.cell_w)
         EXPECT_GT(ink(img, x, y, s.cell_w, s.cell_h), 0) << x << "," << y;
-    if (clock) EXPECT_GT(ink(img, 120, 0, 48, 20), 0);
+    if (clock) { EXPECT_GT(ink(img, 120, 0, 48, 20), 0); }
     // Clear pixels are the mask colour as well, for the loads that mask by it.
     if (std::string(s.name) != "number.png")
       for (uint32_t p : img.px) {

@@ -99,7 +99,7 @@ class ReadFaults : public ::testing::Test {
       // A read that fails at the very end takes nothing from the reader.
       if (outcome == good) continue;
       EXPECT_EQ(outcome, r.refusal) << "the failed read is not told";
-      if (r.untouched) EXPECT_EQ(file_bytes(r.untouched), before);
+      if (r.untouched) { EXPECT_EQ(file_bytes(r.untouched), before); }
     }
   }
 

@@ -86,7 +86,7 @@ class SaveFaults : public ::testing::Test {
         }
       }
       // Every call a save makes to write its file can fail it.
-      if (counts[int(kind)] > 0) EXPECT_GT(failures, 0) << path.label << ": no failed " << io_shim::name(kind);
+      if (counts[int(kind)] > 0) { EXPECT_GT(failures, 0) << path.label << ": no failed " << io_shim::name(kind); }
     }
   }
 

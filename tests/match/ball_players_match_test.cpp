@@ -23,7 +23,8 @@ namespace {
 
 using BallPlayersMatch = MatchFixture;
 
-match_runner::options two_teams(std::int64_t sub_steps) {
+// Stops the match once open play has run the sub-steps given.
+match_runner::options two_teams(std::int64_t open_play) {
   match_runner::options o;
   o.sides[0].team_file = u"ita";
   o.sides[1].team_file = u"eng";
@@ -31,8 +32,21 @@ match_runner::options two_teams(std::int64_t sub_steps) {
   o.seed = 5;
   o.conditions.weather = 0;  // wind of strength 0: no drift
   o.conditions.pitch_type = 4;
-  o.max_sub_steps = sub_steps;
+  o.max_sub_steps = 40'000 + open_play;  // the walk-on, the line-up and the kick-off come first
   return o;
+}
+
+// Above everyone's reach and still, so that nobody plays it or scores.
+void hang_over_the_centre_spot() {
+  ball->x = 0.0f;
+  ball->y = 0.0f;
+  ball->z = 30.0f;
+  ball->vz = 0.0f;
+  ball->speed = 0.0f;
+}
+
+void stop_after(const match_runner::progress& at, std::int64_t open_play) {
+  if (at.open_play == open_play) match_runner::stop();
 }
 
 struct figure {
@@ -97,8 +111,13 @@ TEST_F(BallPlayersMatch, PlayersRunToTheirTacticPlacesAsTheBallMoves) {
   chasers chasing_at_centre{}, chasing_at_zone{};
   float ball_x = 0.0f;
   float ball_y = 0.0f;
+  std::int64_t open_play = 0;
   match_runner::options o = two_teams(moved);
+  // Sub-steps are counted from the first one of open play, after the kick-off.
   o.on_sub_step = [&](const match_runner::progress& at) {
+    if (at.open_play == 0 || at.open_play > moved) return;  // the post-match wait follows the stop
+    open_play = at.open_play;
+    stop_after(at, moved);
     // The ball hangs still above everyone's reach, so nobody wins it and
     // carries it off to another zone.
     ball->x = ball_x;
@@ -106,9 +125,9 @@ TEST_F(BallPlayersMatch, PlayersRunToTheirTacticPlacesAsTheBallMoves) {
     ball->z = 30.0f;
     ball->vz = 0.0f;
     ball->speed = 0.0f;
-    if (at.sub_step == 100) running_before = outfield_in_ring(frame);
-    if (at.sub_step == 101) running_after = outfield_in_ring(frame);
-    if (at.sub_step == settled) {
+    if (at.open_play == 100) running_before = outfield_in_ring(frame);
+    if (at.open_play == 101) running_after = outfield_in_ring(frame);
+    if (at.open_play == settled) {
       at_centre = outfield_in_ring(frame);
       at_centre_places = tactic_places(0, 0);
       chasing_at_centre = chasing_now();
@@ -117,7 +136,7 @@ TEST_F(BallPlayersMatch, PlayersRunToTheirTacticPlacesAsTheBallMoves) {
       ball_x = 206.0f;
       ball_y = 368.0f;
     }
-    if (at.sub_step == moved) {
+    if (at.open_play == moved) {
       at_zone = outfield_in_ring(frame);
       at_zone_places = tactic_places(1, 2);
       chasing_at_zone = chasing_now();
@@ -125,7 +144,8 @@ TEST_F(BallPlayersMatch, PlayersRunToTheirTacticPlacesAsTheBallMoves) {
   };
   const match_runner::result r = match_runner::play(o);
   ASSERT_TRUE(r.error.empty()) << r.error;
-  ASSERT_EQ(r.sub_steps, moved);
+  ASSERT_FALSE(r.capped);
+  ASSERT_EQ(open_play, moved);
 
   // On their way: a sub-step of the running speed, in the running rows.
   int running = 0;
@@ -163,10 +183,17 @@ TEST_F(BallPlayersMatch, AKickedBallFliesCurlsAndBouncesAsMeasured) {
   int bounce_channel = 0;
   match_runner::options o = two_teams(kick + flight + 2);
   o.on_sub_step = [&](const match_runner::progress& at) {
-    if (at.sub_step == kick) {
-      // Up the pitch away from the centre and the goals, with spin.
-      ball->x = 300.0f;
-      ball->y = -350.0f;
+    if (at.open_play == 0 || at.open_play > kick + flight + 2) return;
+    stop_after(at, kick + flight + 2);
+    if (at.open_play < kick) {
+      hang_over_the_centre_spot();
+      return;
+    }
+    if (at.open_play == kick) {
+      // Up the pitch from beside the goal area, with spin: the players stand
+      // at their places for the centre spot, out of its way until it lands.
+      ball->x = 400.0f;
+      ball->y = -600.0f;
       ball->z = 0.0f;
       ball->vz = 0.42f;
       ball->speed = 0.66f;
@@ -175,7 +202,6 @@ TEST_F(BallPlayersMatch, AKickedBallFliesCurlsAndBouncesAsMeasured) {
       bounce_channel = channel->bounce->id;
       headless::clear_audio_log();
     }
-    if (at.sub_step < kick) return;
     ball_sample s{ball->z, ball->vz, ball->speed, vball_x[std::size_t(frame)], vball_y[std::size_t(frame)],
                   vball_z[std::size_t(frame)], 0};
     for (const auto& e : headless::audio_log()) {
@@ -185,6 +211,7 @@ TEST_F(BallPlayersMatch, AKickedBallFliesCurlsAndBouncesAsMeasured) {
   };
   const match_runner::result r = match_runner::play(o);
   ASSERT_TRUE(r.error.empty()) << r.error;
+  ASSERT_FALSE(r.capped);
   ASSERT_EQ(samples.size(), std::size_t(flight + 3));
 
   // samples[n] is the ball n sub-steps after the kick.

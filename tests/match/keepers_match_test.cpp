@@ -32,7 +32,9 @@ struct shot_case {
   contact kind;
 };
 
-// Kicked once the keepers have walked in and stand on their lines.
+// Sub-steps of open play: kicked once the keepers stand on their lines, the
+// ball hanging still above the centre spot until then, out of everyone's
+// reach.
 constexpr std::int64_t kick = 5000;
 constexpr std::int64_t played = 5600;
 
@@ -53,14 +55,24 @@ watched shoot(const shot_case& c, match_runner::result& r) {
   o.seed = 5;
   o.conditions.weather = 0;
   o.conditions.weather_strength = 0;
-  o.max_sub_steps = played;
+  o.max_sub_steps = 40'000 + played;  // the walk-on, the line-up and the kick-off come first
   o.before_match = [] { img_keeper_cd = load_pixmap(u"images", u"keeper_cd.png"); };
   watched w;
   const int sign = 1 - 2 * c.side;
   float last_speed = 0;
   o.on_sub_step = [&](const match_runner::progress& at) {
     const t_player& k = *player[std::size_t(c.side)][1];
-    if (at.sub_step == kick) {
+    if (at.open_play == 0 || at.open_play > played) return;  // the post-match wait follows the stop
+    if (at.open_play == played) match_runner::stop();
+    if (at.open_play < kick) {
+      ball->x = 0.0f;
+      ball->y = 0.0f;
+      ball->z = 30.0f;
+      ball->speed = 0.0f;
+      ball->vz = 0.0f;
+      return;
+    }
+    if (at.open_play == kick) {
       const int s = -team_side * sign;  // his own end
       w.keeper_x = k.x;
       w.keeper_y = k.y;
@@ -74,10 +86,10 @@ watched shoot(const shot_case& c, match_runner::result& r) {
       ball->possession = 0;
       ball->last_side = -sign;  // a shot of the other side
     }
-    if (at.sub_step > kick && w.contact_at == 0) {
+    if (at.open_play > kick && w.contact_at == 0) {
       if (w.save == anim_normal) w.save = k.anim_state;
       if (ball->last_side == sign) {
-        w.contact_at = at.sub_step;
+        w.contact_at = at.open_play;
         w.state_at_contact = k.anim_state;
         w.speed_before = last_speed;
         w.speed = ball->speed;
@@ -104,6 +116,7 @@ TEST_F(KeepersMatch, ShotsAreSavedByTheDiveOrJumpTheKeeperChooses) {
     match_runner::result r;
     const watched w = shoot(c, r);
     ASSERT_TRUE(r.error.empty()) << r.error;
+    ASSERT_FALSE(r.capped) << c.what;
     const int s = -team_side * (1 - 2 * c.side);
     EXPECT_NEAR(w.keeper_x, 0.0, 1.0) << c.what << ": on his line, across from the ball on the centre spot";
     EXPECT_NEAR(w.keeper_y, 625.0 * s, 1.0) << c.what;

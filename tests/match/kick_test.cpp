@@ -299,7 +299,7 @@ TEST_F(Kick, TheAfterTouchCurlsTheBallForFourteenCalls) {
     for (int call = 1; call <= 20; ++call) {
       const stick s = call == 1 ? c.first : c.then;
       tick(0, s.x, s.y);
-      if (call == 13) EXPECT_NE(p[0]->aftertouch_state, 0) << c.what << ": on in the 13th call";
+      if (call == 13) { EXPECT_NE(p[0]->aftertouch_state, 0) << c.what << ": on in the 13th call"; }
     }
     EXPECT_EQ(ball->spin, c.spin) << c.what;
     EXPECT_EQ(p[0]->aftertouch_state, 0) << c.what;

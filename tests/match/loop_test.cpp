@@ -200,10 +200,10 @@ TEST_F(Loop, TheEndBlockTellsGoalsFromCornersAndGoalKicks) {
     const end_decision d = decide_end(c.e);
     EXPECT_EQ(d.outcome, c.outcome) << c.x << " " << c.y << " " << c.z;
     EXPECT_EQ(d.attacker, c.attacker);
-    if (c.outcome != end_outcome::none) EXPECT_EQ(d.restart, c.restart) << c.x << " " << c.y << " " << c.z;
+    if (c.outcome != end_outcome::none) { EXPECT_EQ(d.restart, c.restart) << c.x << " " << c.y << " " << c.z; }
     end_block(c.e);
     EXPECT_EQ(match_status->phase, c.phase);
-    if (c.outcome == end_outcome::goal) EXPECT_EQ(ball->possession, c.restart) << "kick-off";
+    if (c.outcome == end_outcome::goal) { EXPECT_EQ(ball->possession, c.restart) << "kick-off"; }
     const int goals = c.outcome == end_outcome::goal ? 1 : 0;
     EXPECT_EQ(stats[std::size_t(c.attacker)]->goals, goals);
     EXPECT_EQ(stats[std::size_t(c.attacker)]->shots, goals);

@@ -1,11 +1,12 @@
 // Until the restarts are built, each of them puts the ball back on the
-// centre spot, still and loose. Two computer sides then play a whole half of
-// open play over many seeds and conditions: the ball changes hands, passes
-// reach team-mates, shots are struck and goals go in, as the kicks, the
-// statistics and the phase log show.
+// centre spot, still and loose. Two computer sides then play a whole half
+// over many seeds and conditions, each goal followed by its kick-off: the
+// ball changes hands, passes reach team-mates, shots are struck and goals go
+// in, as the kicks, the statistics and the phase log show.
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/globals.h"
 #include "core/match_arrays.h"
@@ -14,6 +15,7 @@
 #include "match/goal.h"
 #include "match/goal_kick.h"
 #include "match/match_globals.h"
+#include "match/tactics_zones.h"
 #include "match/throw_in.h"
 #include "match_fixture.h"
 #include "support/match_runner.h"
@@ -22,8 +24,10 @@ namespace {
 
 using OpenPlay = MatchFixture;
 
-// Half of a 3-minute match: 90 s of 480 sub-steps.
+// Half of a 3-minute match: 90 s of 480 sub-steps of open play, and the
+// clock at 90 s.
 constexpr std::int64_t half = 90 * 480;
+constexpr int half_clock = 90'000;
 
 TEST_F(OpenPlay, EveryRestartPutsTheBallStillOnTheCentreSpotUntilItIsBuilt) {
   start_match();
@@ -114,6 +118,21 @@ struct fixture_pair {
   int away_number;
 };
 
+// Until the goal sequence walks both teams back, the kick-off after a goal
+// would wait for players still running to places the goal left them; they
+// are sent to the kick-off layout as it begins, the taker keeping his place
+// beside the ball.
+void walk_back_to_the_kick_off_layout() {
+  const int side = ball->possession;  // the kick-off gave the ball to the kicking side
+  const auto t = std::size_t((1 - side) / 2);
+  t_player& taker = *player[t][std::size_t(near1[t])];
+  const float x = taker.target_x;
+  const float y = taker.target_y;
+  set_starting_positions(side);
+  taker.target_x = x;
+  taker.target_y = y;
+}
+
 TEST_F(OpenPlay, ComputerSidesPassShootAndScoreOverManySeeds) {
   const fixture_pair pairs[] = {{u"ita", u"eng", 2}, {u"bra", u"ger", 1}, {u"fra", u"esp", 1}, {u"arg", u"ned", 1}};
   kick_counts total;
@@ -128,17 +147,35 @@ TEST_F(OpenPlay, ComputerSidesPassShootAndScoreOverManySeeds) {
     o.seed = seed;
     o.conditions.pitch_type = 9;  // random pitch and weather
     o.conditions.weather = 4;
-    o.max_sub_steps = half;
+    o.max_sub_steps = 4 * half;  // a safety stop
     kick_watch watch;
-    o.on_sub_step = [&watch](const match_runner::progress&) { watch.after_sub_step(); };
+    std::int64_t open_play = 0;
+    bool over = false;
+    int last_phase = phase_in_play;
+    o.on_sub_step = [&](const match_runner::progress& at) {
+      if (at.open_play == 0 || over) return;  // the post-match wait follows the stop
+      open_play = at.open_play;
+      const int phase = match_status->phase;
+      if (phase == phase_kick_off && last_phase != phase_kick_off) walk_back_to_the_kick_off_layout();
+      last_phase = phase;
+      watch.after_sub_step();
+      // The half is over at the end of the tick that brought the clock to it.
+      if (match_status->clock >= half_clock && at.sub_step % 12 == 0) {
+        match_runner::stop();
+        over = true;
+      }
+    };
     const match_runner::result r = match_runner::play(o);
     ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_EQ(r.sub_steps, half) << "seed " << seed << ": the whole half is played";
-    EXPECT_EQ(r.clock, 90'000) << "seed " << seed;
+    ASSERT_FALSE(r.capped) << "seed " << seed;
+    EXPECT_EQ(r.clock, half_clock) << "seed " << seed << ": the whole half is played";
+    EXPECT_GE(open_play, half) << "seed " << seed << ": the kick-offs after the goals stop the clock";
 
     int seed_goal_phases = 0, seed_corners = 0, seed_goal_kicks = 0, seed_throw_ins = 0;
+    bool first_kick_off = true;
     for (const match_runner::phase_span& span : r.phases) {
-      if (span.phase == phase_goal) ++seed_goal_phases;
+      // Every kick-off after the first follows a goal.
+      if (span.phase == phase_kick_off && !std::exchange(first_kick_off, false)) ++seed_goal_phases;
       if (span.phase == phase_goal_kick) ++seed_goal_kicks;
       if (span.phase == phase_corner) ++seed_corners;
       if (span.phase == phase_throw_in) ++seed_throw_ins;
@@ -147,7 +184,7 @@ TEST_F(OpenPlay, ComputerSidesPassShootAndScoreOverManySeeds) {
     goal_kicks += seed_goal_kicks;
     throw_ins += seed_throw_ins;
     const int seed_goals = r.score[0] + r.score[1];
-    EXPECT_EQ(seed_goal_phases, seed_goals) << "seed " << seed << ": one goal phase per goal";
+    EXPECT_EQ(seed_goal_phases, seed_goals) << "seed " << seed << ": one kick-off per goal";
     EXPECT_GE(r.stats[0].shots, r.stats[0].goals) << "seed " << seed;
     EXPECT_GE(r.stats[1].shots, r.stats[1].goals) << "seed " << seed;
     EXPECT_GT(r.stats[0].possession, 1) << "seed " << seed << ": both sides have the ball";

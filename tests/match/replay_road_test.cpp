@@ -22,8 +22,11 @@
 
 namespace {
 
-constexpr int replay_tick = 300;
-constexpr int record_tick = 400;
+// Ticks of open play, after the walk-on, the line-up and the kick-off, and
+// before the first goal of the match.
+constexpr int replay_tick = 60;
+constexpr int record_tick = 120;
+constexpr int played_ticks = 160;
 constexpr int record_bytes = 143;
 
 // Side 0's player in slot 5: figure 4 of a clip record.
@@ -48,25 +51,44 @@ match_runner::options human_match() {
   o.sides[0].control = control_player_coach;
   o.sides[0].device = device_key_set_1;
   o.seed = 11;
-  o.max_sub_steps = 12 * 600;
+  o.max_sub_steps = 40'000 + 12 * played_ticks;  // a safety stop
   return o;
 }
 
+// The toss goes to the computer's side, which kicks off by itself; the match
+// stops after the ticks of open play. Runs after every sub-step.
+void kick_off_by_the_computer_and_stop(const match_runner::progress& at) {
+  if (at.sub_step == 1) coin_toss = -1;
+  if (at.open_play == 12 * played_ticks) match_runner::stop();
+}
+
+// The key held through the ticks of open play from..to-1.
+void hold_key_for_ticks(const match_runner::progress& at, int key, int from, int to) {
+  if (at.open_play == 12 * from) headless::set_key(key, true);
+  if (at.open_play == 12 * to) headless::set_key(key, false);
+}
+
 TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
-  const match_runner::result plain = match_runner::play(human_match());
+  match_runner::options plain_match = human_match();
+  plain_match.on_sub_step = kick_off_by_the_computer_and_stop;
+  const match_runner::result plain = match_runner::play(plain_match);
   ASSERT_EQ(plain.error, "");
+  ASSERT_FALSE(plain.capped);
 
   match_runner::options o = human_match();
-  o.input_at_tick[replay_tick].hold('R');
-  o.input_at_tick[replay_tick + 1] = {};
-  o.input_at_tick[record_tick].hold(vk::space);  // held for three ticks: one clip
-  o.input_at_tick[record_tick + 3] = {};
   int frame_at_replay = -1;
   int frame_at_record = -1;
   std::vector<sample> ring_at_record;
   o.on_sub_step = [&](const match_runner::progress& at) {
-    if (at.sub_step == 12 * replay_tick) frame_at_replay = frame;
-    if (at.sub_step == 12 * record_tick) {
+    kick_off_by_the_computer_and_stop(at);
+    hold_key_for_ticks(at, 'R', replay_tick, replay_tick + 1);
+    hold_key_for_ticks(at, vk::space, record_tick, record_tick + 3);  // three ticks: one clip
+    if (at.open_play == 12 * replay_tick) {
+      frame_at_replay = frame;
+      EXPECT_EQ(match_status->phase, phase_in_play) << "R in open play";
+    }
+    if (at.open_play == 12 * record_tick) {
+      EXPECT_EQ(match_status->phase, phase_in_play) << "Space in open play";
       frame_at_record = frame;
       for (int r = 0; r < 512; ++r) ring_at_record.push_back(sample_of((frame + 6 * r) % replay_frames));
     }
@@ -77,6 +99,7 @@ TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
   playback_frame_observer = nullptr;
 
   ASSERT_EQ(r.error, "");
+  ASSERT_FALSE(r.capped);
   EXPECT_EQ(r.digest, plain.digest) << "the replay changed nothing of the match";
   EXPECT_EQ(r.sub_steps, plain.sub_steps);
   EXPECT_EQ(r.clock, plain.clock) << "the clock stood still during the replay";
@@ -98,7 +121,7 @@ TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
   }
 
   // After the match the viewer plays the clip: every second sample, then the
-  // moment of recording. (The safety stop that ended the match held Esc.)
+  // moment of recording. (The stop that ended the match held Esc.)
   headless::set_key(vk::escape, false);
   std::vector<sample> viewed;
   playback_frame_observer = [&](int, int) { viewed.push_back(sample_of(frame)); };

@@ -340,7 +340,7 @@ TEST_F(MatchSetup, StartOfPlayStartsTheCrowdAndTheTimer) {
   bool crowd_started = false;
   for (const auto& e : headless::audio_log()) {
     if (e.kind == headless::AudioEvent::Play && e.channel == 3) crowd_started = true;
-    if (e.kind == headless::AudioEvent::Volume && e.channel == 3) EXPECT_FLOAT_EQ(e.volume, 0.6f);
+    if (e.kind == headless::AudioEvent::Volume && e.channel == 3) { EXPECT_FLOAT_EQ(e.volume, 0.6f); }
   }
   EXPECT_TRUE(crowd_started) << "on the crowd channel, the third allocated";
 }

@@ -120,8 +120,8 @@ TEST_F(StoppedPlay, EachHeadReadsTheInputItNames) {
     EXPECT_EQ(match_settings->sound_volume, c.head.kind == head_kind::none ? 5 : 6) << c.name;
     EXPECT_EQ(p[0]->fire1, c.shifted0 ? 1 : 0) << c.name;
     EXPECT_EQ(p[1]->fire1, c.shifted1 ? 1 : 0) << c.name;
-    if (c.read0 >= 0) EXPECT_EQ(p[0]->raw_fire1, c.read0 ? 0 : 1) << c.name;
-    if (c.read1 >= 0) EXPECT_EQ(p[1]->raw_fire1, c.read1 ? 0 : 1) << c.name;
+    if (c.read0 >= 0) { EXPECT_EQ(p[0]->raw_fire1, c.read0 ? 0 : 1) << c.name; }
+    if (c.read1 >= 0) { EXPECT_EQ(p[1]->raw_fire1, c.read1 ? 0 : 1) << c.name; }
   }
   headless::set_key(vk::escape, true);
   EXPECT_TRUE(run_tick_head(no_head()));

@@ -216,7 +216,7 @@ TEST_F(FrameTest, EveryPictureTakesTheFramesGreyLevel) {
     EXPECT_EQ(pixel(700, 600), c.ground) << c.brightness;
     // The player's feet, his cell's pixel (24, 34); the code's bits of 128 are
     // too many to work out by hand.
-    if (c.brightness != 128) EXPECT_EQ(pixel(512, 186), c.feet) << c.brightness;
+    if (c.brightness != 128) { EXPECT_EQ(pixel(512, 186), c.feet) << c.brightness; }
   }
 }
 

@@ -117,11 +117,11 @@ TEST_F(FunctionKeys, SeveralKeysInOneTickAllActAndTheLastInTheOrderLeavesItsMess
     EXPECT_EQ(match_settings->auto_replay, held(f12) ? 1 - auto_replay : auto_replay);
     const std::string last = c.last;
     const t_dictionary& d = *dictionary;
-    if (last == "auto replay") EXPECT_EQ(message, d.term_auto_replay + u" " + on_off(match_settings->auto_replay));
-    if (last == "commentary") EXPECT_EQ(message, d.term_commentary + u" " + on_off(match_settings->commentary));
-    if (last == "chants") EXPECT_EQ(message, d.term_chants + u" " + on_off(settings->chants));
-    if (last == "volume") EXPECT_EQ(message.substr(0, d.term_sound_volume.size() + 2), d.term_sound_volume + u" <");
-    if (last == "highlight") EXPECT_EQ(message, d.term_highlight_saved);
+    if (last == "auto replay") { EXPECT_EQ(message, d.term_auto_replay + u" " + on_off(match_settings->auto_replay)); }
+    if (last == "commentary") { EXPECT_EQ(message, d.term_commentary + u" " + on_off(match_settings->commentary)); }
+    if (last == "chants") { EXPECT_EQ(message, d.term_chants + u" " + on_off(settings->chants)); }
+    if (last == "volume") { EXPECT_EQ(message.substr(0, d.term_sound_volume.size() + 2), d.term_sound_volume + u" <"); }
+    if (last == "highlight") { EXPECT_EQ(message, d.term_highlight_saved); }
   }
 }
 

@@ -22,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Open play has begun by then.
+// Sub-steps and frames are counted from the first of open play, after the
+// walk-on, the line-up and the kick-off.
 constexpr std::int64_t kick_at_sub_step = 2400;
 constexpr std::int64_t held_from_sub_step = kick_at_sub_step + 240;
 
@@ -41,17 +42,21 @@ fs::path screenshot(const std::string& name) {
   return folder / ("match_frame_" + name + ".png");
 }
 
-void strike_or_hold(const scene& s, const match_runner::progress& at) {
-  if (s.over_the_bar && at.sub_step >= held_from_sub_step) {
+void strike_or_hold(const scene& s, std::int64_t sub_step) {
+  if (s.over_the_bar && sub_step >= held_from_sub_step) {
     // High over the upper goal's crossbar, drifting out of play.
     ball->x = 20.0f;
-    ball->y = float(-600.0 - double(at.sub_step - held_from_sub_step) / 12.0);
+    ball->y = float(-600.0 - double(sub_step - held_from_sub_step) / 12.0);
     ball->z = 48.0f;
     ball->speed = 0.0f;
     ball->vz = 0.0f;
     return;
   }
-  if (at.sub_step != kick_at_sub_step) return;
+  if (sub_step != kick_at_sub_step) return;
+  // From the centre spot.
+  ball->x = 0.0f;
+  ball->y = 0.0f;
+  ball->z = 0.0f;
   ball->speed = 2.6f;
   ball->direction = s.kick_direction;
   ball->vz = s.lift;
@@ -68,10 +73,19 @@ std::vector<std::vector<std::uint32_t>> play_and_keep(const scene& s) {
   o.conditions.pitch_type = s.pitch;
   o.display_mode = 3;
   o.seed = 3;
-  o.max_sub_steps = 12 * (s.flips.back() + 10);
-  o.on_sub_step = [&s](const match_runner::progress& at) { strike_or_hold(s, at); };
-  o.before_match = [&s, &kept] {
-    headless::on_flip([&s, &kept](int flip) {
+  o.max_sub_steps = 40'000 + 12 * (s.flips.back() + 10);  // a safety stop
+  // The flips before open play began; -1 until it has.
+  int flips_before = -1;
+  o.on_sub_step = [&s, &flips_before](const match_runner::progress& at) {
+    if (at.open_play == 0) return;
+    if (at.open_play == 1) flips_before = headless::flips();
+    if (at.open_play == 12 * (s.flips.back() + 10)) match_runner::stop();
+    strike_or_hold(s, at.open_play);
+  };
+  o.before_match = [&s, &kept, &flips_before] {
+    headless::on_flip([&s, &kept, &flips_before](int flip_count) {
+      if (flips_before < 0) return;
+      const int flip = flip_count - flips_before;
       if (flip + 1 == s.flips.front()) render_pixels = 1;
       for (std::size_t i = 0; i < s.flips.size(); ++i) {
         if (flip != s.flips[i]) continue;
@@ -83,6 +97,7 @@ std::vector<std::vector<std::uint32_t>> play_and_keep(const scene& s) {
   };
   const match_runner::result r = match_runner::play(o);
   EXPECT_EQ(r.error, "") << s.name;
+  EXPECT_FALSE(r.capped) << s.name;
   return kept;
 }
 
@@ -100,7 +115,9 @@ TEST(MatchFrames, ByDayByNightInRainSnowAndFog) {
     const auto kept = play_and_keep(s);
     for (std::size_t i = 0; i < kept.size(); ++i) {
       ASSERT_FALSE(kept[i].empty()) << s.name << " " << i;
-      if (i > 0) EXPECT_NE(kept[i], kept[i - 1]) << s.name << ": the picture moves on";
+      if (i > 0) {
+        EXPECT_NE(kept[i], kept[i - 1]) << s.name << ": the picture moves on";
+      }
     }
   }
 }

@@ -48,6 +48,8 @@ class kicker {
   void frame() {
     if (menu->current != 0) return;
     const int phase = match_status->phase;
+    // The asset stage's loading frames come before the start of play.
+    if (phases.empty() && phase != phase_walk_on) return;
     if (phases.empty() || phases.back() != phase) phases.push_back(phase);
     const t_key_set& k = *key[0];
     switch (phase) {

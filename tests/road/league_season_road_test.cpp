@@ -301,13 +301,13 @@ class season_driver {
     for (const auto& t : *league->teams) total += t->goals_for;
     int credited = 0;
     for (const scorer_line& s : expected) credited += s.goals;
-    if (!play_first_) EXPECT_EQ(credited, total) << "every simulated goal has its scorer";
+    if (!play_first_) { EXPECT_EQ(credited, total) << "every simulated goal has its scorer"; }
     ASSERT_FALSE(listed.empty());
     ASSERT_LE(listed.size(), expected.size());
     EXPECT_TRUE(std::equal(listed.begin(), listed.end(), expected.begin())) << "the list's order and groups";
     // A shorter list only when its last row passed line 24: centred, that
     // row stands at 375 + 11 x its line.
-    if (listed.size() < expected.size()) EXPECT_GE(bt[std::size_t(btc - 1)]->y, 375 + 11 * 25);
+    if (listed.size() < expected.size()) { EXPECT_GE(bt[std::size_t(btc - 1)]->y, 375 + 11 * 25); }
   }
 
   void check_squad_view() {
@@ -318,7 +318,7 @@ class season_driver {
       EXPECT_TRUE(p->face);
       goals += p->goals;
     }
-    if (!play_first_) EXPECT_EQ(goals, leader_->goals_for) << "the squad's goals are the team's";
+    if (!play_first_) { EXPECT_EQ(goals, leader_->goals_for) << "the squad's goals are the team's"; }
   }
 
   void plan_views() {

@@ -5,6 +5,7 @@
 // <build>/screenshots/match_road_*.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -38,15 +39,6 @@ std::function<void()> shot(const std::string& name, std::function<void()> then) 
   return shot_to(fs::path(ZS_GAME_DIR).parent_path() / "screenshots" / ("match_road_" + name + ".png"), std::move(then));
 }
 
-// The match shows its loading bar first: one frame, then one per player slot
-// of the body pass and of the hair pass of both sides. Run at the first of
-// them, this lets the rest go by: the next step runs at the first frame of
-// the match itself.
-void skip_loading_bar() {
-  const int slots = 11 + match_settings->bench_size;
-  headless::idle(2 * 2 * slots + 1);
-}
-
 int distinct_colours(const headless::Frame& f) {
   std::set<std::uint32_t> seen;
   for (int y = 0; y < f.height; ++y)
@@ -64,6 +56,30 @@ TEST_F(MatchRoad, PlayReachesTheMatchAndEscLeavesItForTheReplayChoice) {
   int samples = 0;
   bool fog = false;
   int ticks_left = 0;
+  std::array<int, 2> possession_at_picture{};
+  bool pictured = false;
+  const auto take_picture = shot("0_match", [&] {
+    frame_at_first_picture = frame;
+    width_in_match = GraphicsWidth();
+    const headless::Frame f = headless::framebuffer();
+    colours = distinct_colours(f);
+    // Where nothing stands on it, the frame is the pitch image in the view
+    // of the ring entry.
+    const auto camx = vcamera_x[std::size_t(frame)];
+    const auto camy = vcamera_y[std::size_t(frame)];
+    const TPixmap pitch = LockImage(img_pitch);
+    for (int y = 50; y < f.height; y += 50) {
+      for (int x = 25; x < f.width; x += 50) {
+        ++samples;
+        if (f.rgb(x, y) == (std::uint32_t(ReadPixel(pitch, x + camx, y + camy)) & 0xFFFFFFu)) ++on_the_pitch;
+      }
+    }
+    UnlockImage(img_pitch);
+    fog = match_settings->weather == weather_fog && match_settings->weather_strength > 0;
+    ticks_left = match_status->clock;
+    for (int side = 0; side < 2; ++side) possession_at_picture[std::size_t(side)] = stats[side]->possession;
+    headless::press(vk::escape, 1);
+  });
   run_road({{1, on(main_friendly)},
             {5, on(friendly_clubs)},
             {10, on(europe)},
@@ -73,49 +89,38 @@ TEST_F(MatchRoad, PlayReachesTheMatchAndEscLeavesItForTheReplayChoice) {
             {20, on(9)},
             {20, [] { click(btc); }},
             {40, on(presentation_play)},
-            {0, skip_loading_bar},
-            {0, shot("0_match", [&] {
-               frame_at_first_picture = frame;
-               width_in_match = GraphicsWidth();
-               const headless::Frame f = headless::framebuffer();
-               colours = distinct_colours(f);
-               // Where nothing stands on it, the frame is the pitch image in
-               // the view of the ring entry.
-               const auto camx = vcamera_x[std::size_t(frame)];
-               const auto camy = vcamera_y[std::size_t(frame)];
-               const TPixmap pitch = LockImage(img_pitch);
-               for (int y = 50; y < f.height; y += 50) {
-                 for (int x = 25; x < f.width; x += 50) {
-                   ++samples;
-                   if (f.rgb(x, y) == (std::uint32_t(ReadPixel(pitch, x + camx, y + camy)) & 0xFFFFFFu)) ++on_the_pitch;
-                 }
-               }
-               UnlockImage(img_pitch);
-               fog = match_settings->weather == weather_fog && match_settings->weather_strength > 0;
-               ticks_left = match_status->clock;
-               headless::press(vk::escape, 1);
-             })},
             {41, shot("41_replay_choice", [] { headless::stop(); })}},
-           4000);
+           6000, [&] {
+             // The first frame of open play, after the walk-on, the line-up
+             // and the kick-off.
+             if (menu->current != 0 || pictured || match_status->phase != phase_in_play) return;
+             pictured = true;
+             take_picture();
+           });
   ASSERT_TRUE(stopped) << outcome.fatal;
   EXPECT_EQ(visited, (std::vector<int>{1, 5, 10, 11, 12, 20, 40, 0, 41}));
+  ASSERT_TRUE(pictured) << "open play never began";
 
   EXPECT_EQ(width_in_match, 800) << "the match display of the settings";
   EXPECT_GT(colours, 20) << "a drawn match frame, not the loading bar";
-  if (!fog) EXPECT_GT(on_the_pitch, samples / 2) << "the pitch in the ring's view";
+  if (!fog) {
+    EXPECT_GT(on_the_pitch, samples / 2) << "the pitch in the ring's view";
+  }
   EXPECT_EQ(GraphicsWidth(), 1024) << "the menu display again";
   EXPECT_EQ(menu->previous, 41) << "the first screen after a match sees its own number";
 
-  // The records as the match left them: Esc ended it in open play after
-  // exactly one more sub-step; the conditions left random were drawn.
+  // The records as the match left them: Esc ended open play after exactly
+  // one more sub-step, and the post-match wait after its first pass of a
+  // tick; the conditions left random were drawn.
   EXPECT_EQ(quit_match, 1);
-  EXPECT_EQ(frame, frame_at_first_picture + 1);
+  EXPECT_EQ(frame, (frame_at_first_picture + 1 + 12) % replay_frames);
   EXPECT_EQ(match_status->phase, phase_in_play);
   EXPECT_EQ(match_status->half, 1);
   EXPECT_GT(match_status->clock, ticks_left);
   for (int side = 0; side < 2; ++side) {
     EXPECT_EQ(stats[side]->goals, 0);
-    EXPECT_EQ(stats[side]->possession, 1);
+    // The pass of the Esc counts once more for the side holding the ball.
+    EXPECT_EQ(stats[side]->possession, possession_at_picture[std::size_t(side)] + (ball->possession == 1 - 2 * side ? 1 : 0));
     EXPECT_EQ(team[side]->control, control_computer);
   }
   EXPECT_NE(match_settings->time, 2);

@@ -290,9 +290,7 @@ TEST(ScriptedAttackRoad, APlayerWinsTheBallDribblesPassesAndScoresAgainstTheComp
   EXPECT_GE(r.score[1], 1);
   EXPECT_GE(r.stats[1].shots, r.score[1]);
   EXPECT_EQ(keys.goal_team, 1) << "his side touched it last";
-  bool goal_phase = false;
-  for (const match_runner::phase_span& span : r.phases) goal_phase = goal_phase || span.phase == phase_goal;
-  EXPECT_TRUE(goal_phase);
+  EXPECT_EQ(r.final_phase, phase_kick_off) << "the goal's kick-off, which the Esc held since the goal ended at once";
 }
 
 }  // namespace

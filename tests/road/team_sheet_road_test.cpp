@@ -203,7 +203,7 @@ TEST_F(TeamSheetRoad, BothSheetsThenTheHandOff) {
     int k = 1;
     for (const auto& one : *t.players) {
       EXPECT_EQ(player[side][k], one) << "side " << side << " slot " << k;
-      if (side == 0) EXPECT_EQ(one, before[std::size_t(k - 1)]) << "list place " << k;
+      if (side == 0) { EXPECT_EQ(one, before[std::size_t(k - 1)]) << "list place " << k; }
       ++k;
     }
     for (; k < player_slots; ++k) EXPECT_FALSE(player[side][k]) << "side " << side << " slot " << k << " cleared";

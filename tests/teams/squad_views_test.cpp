@@ -82,7 +82,7 @@ TEST_F(SquadViews, TheListIsASortedCopyInTheListLayoutWithBackSelected) {
               EXPECT_EQ(b.x, c.places[std::size_t(k)].first) << k;
               EXPECT_EQ(b.y, c.places[std::size_t(k)].second) << k;
               EXPECT_EQ(b.main_color, 0x98691E);
-              if (k > 0) EXPECT_LT(text_order(bt[1 + k]->caption_text, b.caption_text), 0) << "name order";
+              if (k > 0) { EXPECT_LT(text_order(bt[1 + k]->caption_text, b.caption_text), 0) << "name order"; }
             }
             if (n == 9) screenshot("squads_nine");
           },
