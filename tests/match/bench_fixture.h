@@ -1,18 +1,10 @@
 #pragma once
 // A match stopped for a throw-in with a human side at the keys, and a coach
-// who works the bench panels by a script of moves once the view has reached
-// the bench:
-//   d / u  the stick down / up for two frames, then let go (one step)
-//   f      fire 1 tapped (confirm)
-//   h      fire 1 held for five frames, not let go
-//   l / r  the stick pushed left / right for two frames, then let go for two
-//          (a shorter let-go is a spike the input filter drops: the next
-//          push would not read as new)
-//   .      one frame with nothing held
-//   s      nothing held, and the frame just shown goes to the snapshot hook
-// When the script has run out and the bench is still open, or the bench has
-// drawn a good many frames more than the script asks for, Esc is held, so
-// that a bench that does not close ends the test instead of hanging it.
+// who works the bench panels by a script of moves (support/bench_moves.h)
+// once the view has reached the bench. When the script has run out and the
+// bench is still open, or the bench has drawn a good many frames more than
+// the script asks for, Esc is held, so that a bench that does not close ends
+// the test instead of hanging it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +18,7 @@
 #include "match_fixture.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
+#include "support/bench_moves.h"
 
 class BenchFixture : public MatchFixture {
  protected:
@@ -43,7 +36,7 @@ class BenchFixture : public MatchFixture {
 
   // The side's bench with the moves given; true when it closed by itself.
   bool visit(const std::string& moves) {
-    script = frames_of(moves);
+    script = bench_moves::frames_of(moves, *key[std::size_t(human)]);
     fed = 0;
     snaps = 0;
     shown = 0;
@@ -62,57 +55,7 @@ class BenchFixture : public MatchFixture {
   std::function<void(int)> snapshot;
 
  private:
-  struct held {
-    std::vector<int> keys;
-    bool snap = false;
-  };
-
-  std::vector<held> frames_of(const std::string& moves) {
-    const t_key_set& k = *key[std::size_t(human)];
-    std::vector<held> out;
-    for (char m : moves) {
-      switch (m) {
-        case 'd':
-        case 'u': {
-          const int stick = m == 'd' ? k.down : k.up;
-          out.push_back({{stick}});
-          out.push_back({{stick}});
-          out.push_back({});
-          break;
-        }
-        case 'f':
-          out.push_back({{k.fire1}});
-          out.push_back({});
-          break;
-        case 'h':
-          for (int i = 0; i < 5; ++i) out.push_back({{k.fire1}});
-          break;
-        case 'l':
-        case 'r': {
-          const int stick = m == 'l' ? k.left : k.right;
-          out.push_back({{stick}});
-          out.push_back({{stick}});
-          out.push_back({});
-          out.push_back({});
-          break;
-        }
-        case '.':
-          out.push_back({});
-          break;
-        case 's':
-          out.push_back({{}, true});
-          break;
-        default:
-          break;
-      }
-    }
-    return out;
-  }
-
-  void release_all() {
-    const t_key_set& k = *key[std::size_t(human)];
-    for (int code : {k.up, k.down, k.left, k.right, k.fire1, k.fire2}) headless::set_key(code, false);
-  }
+  void release_all() { bench_moves::release(*key[std::size_t(human)]); }
 
   void next_frame_of_the_script() {
     release_all();
@@ -125,12 +68,12 @@ class BenchFixture : public MatchFixture {
       headless::set_key(vk::escape, true);
       return;
     }
-    const held& h = script[fed++];
+    const bench_moves::held& h = script[fed++];
     if (h.snap && snapshot) snapshot(snaps++);
-    for (int code : h.keys) headless::set_key(code, true);
+    bench_moves::hold(h);
   }
 
-  std::vector<held> script;
+  std::vector<bench_moves::held> script;
   std::size_t fed = 0;
   int snaps = 0;
   // The pans there and back take some 100 frames each.
