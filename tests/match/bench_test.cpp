@@ -200,6 +200,21 @@ TEST_P(Substitution, TheSubstituteTakesTheRowOfHisRoleAndTheOneWhoLeavesCannotRe
 
 INSTANTIATE_TEST_SUITE_P(BothSides, Substitution, ::testing::Values(0, 1));
 
+TEST_F(Bench, AGoalkeeperComesOnInTheKeepersSlot) {
+  open_match();
+  const auto keeper = in_slot(1);
+  const auto sub = entry(1);
+  sub->role = 0;
+  keeper->role = 0;
+  const float goal_x = keeper->target_x, goal_y = keeper->target_y;
+  ASSERT_TRUE(visit("dff" "l" "l"));
+  EXPECT_EQ(in_slot(1), sub);
+  EXPECT_EQ(sub->target_x, goal_x);
+  EXPECT_EQ(sub->target_y, goal_y);
+  EXPECT_EQ(entry(1), keeper);
+  EXPECT_EQ(keeper->anim_state, anim_leaving);
+}
+
 TEST_F(Bench, AWaitingSubstituteGoesBackAndTheCursorWithHim) {
   open_match();
   const auto sub = entry(1);
