@@ -123,7 +123,10 @@ TEST_F(BenchPanels, FramesAndPicturesStandWhereTheDisplaySizePutsThem) {
   draw_tactics_switch(0, 0, 255);
   expect_picture("tactics", 425, 198, 82);
   expect_frame("tactics, list", 376, 278, 180, 294);
-  for (int j : {0, 17}) expect_text(tactics_name[std::size_t(j)], centred(tactics_name[std::size_t(j)], 466), 282 + 16 * j);
+  for (int j : {0, 17}) {
+    const std::u16string& name = tactics_name[std::size_t(j)];
+    expect_text(name, centred(name, 466), 282 + 16 * j);
+  }
 }
 
 TEST_F(BenchPanels, RowsListTheBenchAndTheFormationByTheRowMap) {
