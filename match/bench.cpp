@@ -42,6 +42,10 @@ constexpr int bench_view_y = -20;
 // 1 unit of the view the bench was opened from.
 constexpr double at_the_bench = 10.0;
 constexpr double back_in_view = 1.0;
+// The view pans at speed 1 across and along the pitch while the panels are
+// open, and faster along it on the way there and back.
+constexpr int pan_speed = 1;
+constexpr int fast_pan_speed = 2;
 
 // The coach's gestures, in sub-steps.
 constexpr int picked_gesture = 250;
@@ -276,9 +280,9 @@ double distance_from(const view& v) {
 
 // Passes under the bare head, drawn and presented, until the first one after
 // which the view is nearer to the target than within; false on Esc.
-bool pan_to(const view& target, bool coaches, int y_speed, double within) {
-  const camera_call x{camera_pan, 1, target.x, 0};
-  const camera_call y{camera_pan, y_speed, target.y, 0};
+bool pan_to(const view& target, bool coaches, double within) {
+  const camera_call x{camera_pan, pan_speed, target.x, 0};
+  const camera_call y{camera_pan, fast_pan_speed, target.y, 0};
   const auto head = [] { return run_tick_head(bare_head()); };
   do {
     if (!bench_ticks(head, coaches, x, y)) return false;
@@ -308,8 +312,8 @@ bool run_panels(int side, const view& at_bench) {
   c.x = open_bench_coach_x;
   visit v;
   v.side = side;
-  const camera_call x{camera_pan, 1, at_bench.x, 0};
-  const camera_call y{camera_pan, 1, at_bench.y, 0};
+  const camera_call x{camera_pan, pan_speed, at_bench.x, 0};
+  const camera_call y{camera_pan, pan_speed, at_bench.y, 0};
   const auto head = [&v] {
     if (esc_held()) {
       quit_match = 1;
@@ -343,13 +347,13 @@ int bench(int side) {
   const view way_back{vcamera_x[std::size_t(frame)] - centre_spot_x + screen_w / 2,
                       vcamera_y[std::size_t(frame)] - centre_spot_y + screen_h / 2};
 
-  if (!pan_to(at_bench, false, 2, at_the_bench)) return 0;
+  if (!pan_to(at_bench, false, at_the_bench)) return 0;
   if (!run_panels(side, at_bench)) return 0;
 
   t_coach& c = *coach[std::size_t(side)];
   c.state = coach_seated;
   c.x = bench_x;
-  if (!pan_to(way_back, true, 2, back_in_view)) return 0;
+  if (!pan_to(way_back, true, back_in_view)) return 0;
   match_status->half = saved_half;
   return 0;
 }
