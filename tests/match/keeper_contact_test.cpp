@@ -15,7 +15,9 @@
 #include "match/match_globals.h"
 #include "match/match_tables.h"
 #include "platform/core/mathdeg.h"
+#include "platform/gfx/keycodes.h"
 #include "platform/gfx/pixmap.h"
+#include "platform/headless/headless.h"
 #include "render/colour_mapping.h"
 
 namespace {
@@ -37,6 +39,9 @@ class KeeperContact : public BallPlayersFixture {
     ball->last_side = 1;  // side 0 played it: side 1's keeper may touch it
     ball->possession = 0;
     match_status->phase = phase_in_play;
+    // A catch hands the ball to goalie's hold; with Esc held it returns at
+    // its first tick, leaving the ball as the catch stopped it.
+    headless::set_key(vk::escape, true);
   }
 
   static t_player& stand(int side, float x, float y, float facing, float run_frame) {
@@ -197,6 +202,9 @@ TEST_F(KeeperContact, AfterACatchTheOtherKeeperIsStillTested) {
   stand(1, 0.0f, 625.0f, 4.0f, 9.0f);
   ball->last_side = -1;
   ball_near(0.0f, 0.0f, 5.0f, 0.6f, 90.0, 90.0f, 2.0f);
+  // Side 0's keeper, facing up the pitch, holds the ball 4 in front of him,
+  // on side 1's keeper's line.
+  player[1][1]->y = 621.0f;
   goalkeeper_collision();
   EXPECT_EQ(stats[1]->shots, 1) << "side 0's keeper caught it";
   EXPECT_EQ(ball->speed, 0.0f);

@@ -82,11 +82,20 @@ TEST_F(Loop, FullTimeEndsTheLoopAfterItsPass) {
   ball->y = 100.0f;
   ball->speed = 0.5f;
   ball->direction = -90.0f;  // heading back to the halfway line
+  // Full time plays out 1440 sub-steps, then the players walk off with half
+  // 0; the open-play pass then finishes its tick in half 0.
+  std::int64_t in_half_0 = 0;
+  sub_step_observer = [&] {
+    ++sub_steps;
+    if (match_status->half == 0) ++in_half_0;
+  };
   const int flips = headless::flips();
   match_loop();
   EXPECT_EQ(match_status->phase, phase_full_time);
-  EXPECT_EQ(sub_steps, 12) << "the pass runs to its end";
-  EXPECT_EQ(headless::flips(), flips + 1);
+  const std::int64_t walk_off = in_half_0 - 12;
+  EXPECT_EQ(sub_steps, 1440 + walk_off + 12) << "the pass runs to its end";
+  EXPECT_EQ(walk_off % 12, 0);
+  EXPECT_EQ(headless::flips(), flips + 120 + walk_off / 12 + 1) << "and draws once: no other pass";
   EXPECT_EQ(quit_match, 0);
 }
 

@@ -15,7 +15,6 @@
 #include "match/goal.h"
 #include "match/goal_kick.h"
 #include "match/match_globals.h"
-#include "match/tactics_zones.h"
 #include "match/throw_in.h"
 #include "match_fixture.h"
 #include "support/match_runner.h"
@@ -118,21 +117,6 @@ struct fixture_pair {
   int away_number;
 };
 
-// Until the goal sequence walks both teams back, the kick-off after a goal
-// would wait for players still running to places the goal left them; they
-// are sent to the kick-off layout as it begins, the taker keeping his place
-// beside the ball.
-void walk_back_to_the_kick_off_layout() {
-  const int side = ball->possession;  // the kick-off gave the ball to the kicking side
-  const auto t = std::size_t((1 - side) / 2);
-  t_player& taker = *player[t][std::size_t(near1[t])];
-  const float x = taker.target_x;
-  const float y = taker.target_y;
-  set_starting_positions(side);
-  taker.target_x = x;
-  taker.target_y = y;
-}
-
 TEST_F(OpenPlay, ComputerSidesPassShootAndScoreOverManySeeds) {
   const fixture_pair pairs[] = {{u"ita", u"eng", 2}, {u"bra", u"ger", 1}, {u"fra", u"esp", 1}, {u"arg", u"ned", 1}};
   kick_counts total;
@@ -151,13 +135,9 @@ TEST_F(OpenPlay, ComputerSidesPassShootAndScoreOverManySeeds) {
     kick_watch watch;
     std::int64_t open_play = 0;
     bool over = false;
-    int last_phase = phase_in_play;
     o.on_sub_step = [&](const match_runner::progress& at) {
       if (at.open_play == 0 || over) return;  // the post-match wait follows the stop
       open_play = at.open_play;
-      const int phase = match_status->phase;
-      if (phase == phase_kick_off && last_phase != phase_kick_off) walk_back_to_the_kick_off_layout();
-      last_phase = phase;
       watch.after_sub_step();
       // The half is over at the end of the tick that brought the clock to it.
       if (match_status->clock >= half_clock && at.sub_step % 12 == 0) {

@@ -121,7 +121,6 @@ class LeagueRoad : public RoadTest {
 // work; until both are in the program the road stops where the first of them
 // is missing, and the test reports what it waits for.
 TEST_F(LeagueRoad, DesignChooseTeamsPlayAFixtureAndContinue) {
-  GTEST_SKIP() << "waiting for the match to play to full time";
   std::u16string home_name, away_name;
   int result_visits = 0;
   bool continued = false;

@@ -401,7 +401,6 @@ TEST_F(SeasonRoad, EveryResultTakenFromTheHub) {
 // The first fixture is played as a match between two computer teams: the
 // road needs the match of menu 0, which this program may not have yet.
 TEST_F(SeasonRoad, TheFirstFixturePlayedTheRestTakenFromTheHub) {
-  GTEST_SKIP() << "waiting for the match to play to full time";
   season_driver driver(true);
   play_season(driver, 400000);
   if (!stopped && outcome.fatal == invalid_menu && menu->current == 0) {
