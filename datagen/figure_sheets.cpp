@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "datagen/kit_styles.h"
@@ -206,6 +207,13 @@ indexed_image shadow_sheet(sheet_kind kind, int light) {
   return out;
 }
 
+// The column of the keeper's own position in a cell, and how far to each
+// side of it the body gathers the ball instead of deflecting it.
+constexpr int keeper_centre_x = 24;
+constexpr int gather_half_width = 3;
+// The rows of the keeper running and standing, before the tackles and dives.
+constexpr int upright_rows = 3;
+
 std::vector<uint32_t> collision_sheet() {
   std::vector<uint32_t> out(size_t(collision_sheet_size) * size_t(collision_sheet_size), opaque(0));
   const sheet_cells& cells = cells_of(sheet_kind::keeper);
@@ -215,14 +223,18 @@ std::vector<uint32_t> collision_sheet() {
       const std::optional<cell_image>& img = cells.images[size_t(row * figure::sheet_columns + col)];
       if (!img) continue;
       // Body and hands as the cell shows them, grown by the ball's radius so
-      // that the drawn ball touches what it hits; the hands catch, the band
-      // beyond them parries, the rest of the body deflects.
-      std::vector<int> kind(size_t(n * n), 0);  // 0 none, 1 body, 2 hands
+      // that the drawn ball touches what it hits; the hands catch, and so
+      // does the middle of an upright keeper's body, where he gathers a ball
+      // struck straight at him or rolled to his feet (a diving body only
+      // knocks it away); the band beyond the hands
+      // parries, the rest of the body deflects.
+      const bool upright = row < upright_rows;
+      std::vector<int> kind(size_t(n * n), 0);  // 0 none, 1 body, 2 hands or middle
       for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
           const figure::pixel& p = img->at(x, y);
           if (p.m == material::glove) kind[size_t(y * n + x)] = 2;
-          else if (p.m != material::none) kind[size_t(y * n + x)] = 1;
+          else if (p.m != material::none) kind[size_t(y * n + x)] = upright && std::abs(x - keeper_centre_x) <= gather_half_width ? 2 : 1;
         }
       auto near = [&](int x, int y, int want, int reach) {
         for (int dy = -reach; dy <= reach; ++dy)

@@ -71,6 +71,10 @@ constexpr camera_call follow_y{camera_follow, 0, 0, 0};
 
 // The near-miss latches of the ends at negative and positive y.
 std::array<bool, 2> near_miss_latch{};
+// Set when the woodwork of an end counts a shot, clear again once the ball
+// has left that goal mouth: a ball held against a post touches it every
+// sub-step, and one attempt must count as one shot, not hundreds.
+std::array<bool, 2> woodwork_latch{};
 
 int side_sign(int side) { return 1 - 2 * side; }
 
@@ -167,6 +171,7 @@ void near_miss(int e) {
   bool& latch = near_miss_latch[e < 0 ? 0 : 1];
   if (!in_goal_mouth(e)) {
     latch = false;
+    woodwork_latch[e < 0 ? 0 : 1] = false;
     return;
   }
   if (latch) return;
@@ -178,7 +183,10 @@ void near_miss(int e) {
 
 }  // namespace
 
-void reset_near_miss_latches() { near_miss_latch = {}; }
+void reset_near_miss_latches() {
+  near_miss_latch = {};
+  woodwork_latch = {};
+}
 
 end_decision decide_end(int e) {
   end_decision d;
@@ -200,7 +208,11 @@ end_decision decide_end(int e) {
 void end_block(int e) {
   collision_flagposts(e);
   const int attacker = team_side == e ? 0 : 1;
-  if (goal_woods(e) != 0) stats[attacker]->shots += 1;
+  bool& woodwork = woodwork_latch[e < 0 ? 0 : 1];
+  if (goal_woods(e) != 0 && !woodwork) {
+    stats[attacker]->shots += 1;
+    woodwork = true;
+  }
   const end_decision d = decide_end(e);
   switch (d.outcome) {
     case end_outcome::goal:

@@ -221,8 +221,8 @@ TEST_F(KeeperContact, WithoutASheetNothingTouches) {
 }
 
 // The game's sheet, loaded as the asset stage loads it: the contact colours
-// only, and in every cell the keeper can show a body that deflects and hands
-// that catch, ringed by a parrying band.
+// only, and in every cell the keeper can show a body that stops the ball and
+// hands that catch, ringed by a parrying band.
 TEST(KeeperSheet, EveryCellTheKeeperShowsHasBodyHandsAndTheParryingBand) {
   const TPixmap sheet = load_pixmap(u"images", u"keeper_cd.png");
   ASSERT_EQ(PixmapWidth(sheet), 1200);
@@ -246,7 +246,17 @@ TEST(KeeperSheet, EveryCellTheKeeperShowsHasBodyHandsAndTheParryingBand) {
         if (c == parry) ++counts[2];
       }
     }
-    EXPECT_GT(counts[0], 100) << "body in cell " << col << ", " << row;
+    // Running and standing, the middle of his body gathers the ball as his
+    // hands do; the rest of it, and all of a diving body, knocks it away.
+    const bool upright = row <= 2;
+    EXPECT_GT(counts[0] + (upright ? counts[1] : 0), 100) << "body in cell " << col << ", " << row;
+    if (upright) {
+      int held_at_his_feet = 0;
+      for (int y = 30; y <= 36; ++y) {
+        for (int x = 21; x <= 27; ++x) held_at_his_feet += read_pixel(sheet, col * 50 + x, row * 50 + y) == catches;
+      }
+      EXPECT_GT(held_at_his_feet, 0) << "a ball at his feet is held in cell " << col << ", " << row;
+    }
     EXPECT_GT(counts[1], 20) << "hands in cell " << col << ", " << row;
     EXPECT_GT(counts[2], 40) << "a parrying band in cell " << col << ", " << row;
   }

@@ -110,7 +110,7 @@ TEST_F(KeepersMatch, ShotsAreSavedByTheDiveOrJumpTheKeeperChooses) {
       {"low to his right: deflected off the dive", 1, 0, 30, 0.0f, anim_dive_low_short_right, contact::deflect},
       {"high to his left: a high dive deflects it", 0, 100, -60, 0.2f, anim_dive_high_left, contact::deflect},
       {"over his head: a jump and a catch", 1, 0, -10, 0.4f, anim_jump, contact::catches},
-      {"at his feet: no dive, his feet stop it", 0, 0, 0, 0.0f, anim_normal, contact::deflect},
+      {"at his feet: no dive, he gathers it", 0, 0, 0, 0.0f, anim_normal, contact::catches},
   };
   for (const shot_case& c : cases) {
     match_runner::result r;

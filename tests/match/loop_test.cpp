@@ -256,6 +256,30 @@ TEST_F(Loop, TheNearMissSoundPlaysOncePerVisitToTheGoalMouth) {
   EXPECT_EQ(missgoal_plays(), 3) << "without sound the latch still sets";
 }
 
+TEST_F(Loop, TheWoodworkCountsOneShotPerVisitToTheGoalMouth) {
+  start_match();
+  reset_near_miss_latches();
+  team_side = 1;
+  auto against_the_post = [] {
+    ball->x = 71.0f;
+    ball->y = 637.0f;
+    ball->z = 10.0f;
+    ball->prev_x = 71.0f;  // the post sends it back to where it came from
+    ball->prev_y = 634.0f;
+    ball->speed = 0.3f;
+    ball->direction = 90.0f;
+    end_block(1);
+  };
+  for (int i = 0; i < 50; ++i) against_the_post();  // carried against the post
+  EXPECT_EQ(stats[0]->shots, 1);
+  ball->x = 0.0f;
+  ball->y = 600.0f;
+  end_block(1);  // out of the mouth
+  against_the_post();
+  EXPECT_EQ(stats[0]->shots, 2) << "a new attempt after the ball left the mouth";
+  EXPECT_EQ(stats[1]->shots, 0);
+}
+
 // The chant channel is the ninth the match allocates.
 std::vector<headless::AudioEvent> chant_events() {
   constexpr int chant_channel = 9;
