@@ -206,6 +206,13 @@ TEST_F(Loop, TheEndBlockTellsGoalsFromCornersAndGoalKicks) {
     ball->z = c.z;
     ball->last_side = c.last_side;
     match_status->phase = phase_in_play;
+    // The corner or goal kick the block starts is left at its first
+    // sub-step: what is told here is which one starts.
+    sub_step_observer = [] {
+      if (match_status->phase == phase_corner || match_status->phase == phase_goal_kick) {
+        headless::set_key(vk::escape, true);
+      }
+    };
     const end_decision d = decide_end(c.e);
     EXPECT_EQ(d.outcome, c.outcome) << c.x << " " << c.y << " " << c.z;
     EXPECT_EQ(d.attacker, c.attacker);

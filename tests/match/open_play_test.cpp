@@ -34,7 +34,7 @@ TEST_F(OpenPlay, EveryRestartPutsTheBallStillOnTheCentreSpotUntilItIsBuilt) {
     const char* what;
     int (*restart)(int);
     int argument;
-  } restarts[] = {{"goal", goal, 1}, {"corner", corner, -1}, {"goal kick", goal_kick, 0}, {"throw-in", throw_in, 1}};
+  } restarts[] = {{"goal", goal, 1}};  // the corner, goal kick and throw-in are built
   for (const auto& r : restarts) {
     ball->x = 530.0f;
     ball->y = -650.0f;

@@ -33,13 +33,9 @@ constexpr std::uint64_t fnv_prime = 0x100000001b3ull;
 // starts at the same point of it, so even its sounds repeat.
 constexpr int clock_alignment_ms = 16000;
 
-std::uint64_t fold(std::uint64_t digest, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) {
-    digest ^= (value >> (8 * i)) & 0xFFu;
-    digest *= fnv_prime;
-  }
-  return digest;
-}
+// A whole 32-bit word per step: the digest runs after every sub-step of
+// every match the tests and benchmarks play, so it must stay cheap.
+std::uint64_t fold(std::uint64_t digest, std::uint32_t value) { return (digest ^ value) * fnv_prime; }
 std::uint64_t fold(std::uint64_t digest, int value) { return fold(digest, static_cast<std::uint32_t>(value)); }
 std::uint64_t fold(std::uint64_t digest, float value) { return fold(digest, std::bit_cast<std::uint32_t>(value)); }
 
