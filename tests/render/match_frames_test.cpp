@@ -102,7 +102,9 @@ std::vector<std::vector<std::uint32_t>> play_and_keep(const scene& s) {
 }
 
 TEST(MatchFrames, ByDayByNightInRainSnowAndFog) {
-  const std::vector<int> towards_the_lower_goal = {206, 212, 218};
+  // In flight, the last one over the lower goal: soon after, the ball is out
+  // and the restart's play-out holds the view while it runs out.
+  const std::vector<int> towards_the_lower_goal = {205, 213, 221};
   const scene scenes[] = {
       {"day", 0, weather_wind, 0, 4, towards_the_lower_goal},
       {"night", 1, weather_wind, 0, 4, towards_the_lower_goal},
