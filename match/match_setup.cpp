@@ -11,6 +11,7 @@
 #include "core/tactics_file.h"
 #include "core/toolkit/badges.h"
 #include "core/toolkit/utility_module.h"
+#include "match/bench_places.h"
 #include "match/match_globals.h"
 #include "match/match_tables.h"
 #include "match/replay_ring.h"
@@ -33,13 +34,6 @@ constexpr int last_wind_direction = 7;  // eight directions, 45 degrees apart
 constexpr int zeta_fixed_entries = 31;  // ball, 22 starters, goal pieces, flags, coaches
 constexpr const char16_t* memory_label = u"inizio match";
 
-// The benches and their coaches stand at this x, one side's from y -166 on,
-// the other's from y 70 on, substitutes 14 units apart.
-constexpr int bench_x = -546;
-constexpr int near_bench_y = -166;
-constexpr int far_bench_y = 70;
-constexpr int bench_spacing = 14;
-
 // The starters begin in two files beside the touchline.
 constexpr int start_file_x = 480;
 constexpr int start_spacing = 14;
@@ -52,10 +46,6 @@ constexpr float channel_volume_step = 0.1f;  // of t_match_settings.sound_volume
 
 // +1 or -1, each with chance 1/2.
 int draw_sign() { return 3 - 2 * Rand(1, 2); }
-
-int side_sign(int side) { return 1 - 2 * side; }
-
-int bench_y(int side) { return side_sign(side) == bench_side ? near_bench_y : far_bench_y; }
 
 void copy_match_options() {
   match_settings->sound_volume = settings->sound_volume;
@@ -276,7 +266,7 @@ void start_of_play() {
       first_speeds(*who);
       who->anim_state = anim_bench;
       who->x = float(bench_x);
-      who->y = float(bench_spacing * (slot - starters) + bench_y(side));
+      who->y = float(bench_place_y(side, slot - starters));
       who->target_x = who->x;
       who->target_y = who->y;
     }

@@ -38,6 +38,10 @@ void sub_step_recorded() {
 
 bool esc_held() { return KeyDown(vk::escape) != 0; }
 
+void replay_on_key() {
+  if (KeyDown(replay_key) != 0) replay();
+}
+
 void played_input(int side) {
   update_input_buffer(side);
   if (team[side]->control == control_player_coach) {
@@ -74,7 +78,7 @@ bool run_tick_head(const tick_head& head) {
     quit_match = 1;
     if (head.esc_returns) return false;
   }
-  if (head.replay_key && KeyDown(replay_key) != 0) replay();
+  if (head.replay_key) replay_on_key();
   switch (head.kind) {
     case head_kind::waiting:
       if (head.bench_keys) bench_keys();

@@ -72,6 +72,9 @@ extern std::function<void()> sub_step_observer;
 // KeyDown of Esc. A stopped-play loop that sees it sets quit_match and
 // returns at once.
 bool esc_held();
+// The replay key: R held plays the instant replay of the ring; the loop then
+// goes on where it stood.
+void replay_on_key();
 // The input of open play for a side: update_input_buffer, then read_input
 // for a player-coach side, computer for every other one.
 void played_input(int side);

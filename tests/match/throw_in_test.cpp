@@ -110,8 +110,11 @@ TEST_F(ThrowIn, TheAimIsFoldedIntoThePitchOnBothTouchlines) {
     EXPECT_EQ(quit_match, 0) << c.s << ": " << c.x << "," << c.y;
     // The reads of the walk are cleared as the thrower takes the ball: the
     // first tick acts on nothing, the second on the stick.
-    if (c.held_before) EXPECT_EQ(taking_tick(), 2) << c.direction;
-    if (!c.held_before) EXPECT_GT(taking_tick(), 2) << c.direction;
+    if (c.held_before) {
+      EXPECT_EQ(taking_tick(), 2) << c.direction;
+    } else {
+      EXPECT_GT(taking_tick(), 2) << c.direction;
+    }
     EXPECT_EQ(ball->direction, float(c.direction)) << c.s << ": " << c.x << "," << c.y;
     EXPECT_EQ(player[0][std::size_t(near1[0])]->facing, float(c.facing)) << c.direction;
     EXPECT_EQ(ball->speed, 0.66f);
