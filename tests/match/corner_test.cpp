@@ -242,3 +242,56 @@ TEST_F(Corner, ItEndsTwentyTwoFromTheFlagPointNotFromTheSpot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Side 1 (key set 2) taps fire 2 at the moment given; the bench,
+// once open, is left with a push to the side. The bench's sub-steps
+// overwrite the ring entry at frame instead of advancing it.
+struct coach_at_the_corner {
+  bool in_the_kick;  // the tap in the kick stage's first tick, else while the ball is put down
+  int corner_end;    // taken by side 0 at +1, by side 1 at -1
+  int control;       // of side 1
+  bool bench_opens;
+};
+
+TEST_F(Corner, ACoachOpensHisBenchDuringTheWalkInButNotDuringTheKick) {
+  const coach_at_the_corner cases[] = {
+      {false, 1, control_coach, true},  // the defending coach, while the taker walks in
+      {true, -1, control_coach, false},  // the taking side's coach: the computer takes its corner
+      {true, 1, control_player_coach, true},  // a defending player-coach reads his device
+  };
+  for (const coach_at_the_corner& c : cases) {
+    match_runner::options o = human(1, c.control);
+    ready({300.0f * c.corner_end, 650.0f * c.corner_end, 0, 0.2f, 90.0f * c.corner_end, 0, -c.corner_end}, 1, o);
+    const t_key_set& k = *key[1];
+    int last_frame = -1, stalled = 0, since_open = 0;
+    bool tapped = false;
+    each_sub_step = [&] {
+      const bool placed = whistles_seen == 1 && ball->x == 498.0f * float(c.corner_end) && ball->speed == 0.0f;
+      if (!tapped && (c.in_the_kick ? taking_tick() == 1 : placed)) {
+        headless::set_key(k.fire2, true);
+        tapped = true;
+      }
+      if (frame == last_frame) {
+        ++stalled;
+        headless::set_key(k.fire2, false);
+        ++since_open;
+        // Pushes of two ticks with two ticks between: the first one after
+        // the view has panned to the bench leaves it.
+        headless::set_key(k.left, (since_open / 24) % 2 == 1);
+      }
+      if (c.in_the_kick && taking_tick() == 2) headless::set_key(k.fire2, false);
+      last_frame = frame;
+    };
+    take_corner(c.corner_end);
+    EXPECT_EQ(quit_match, 0) << c.corner_end;
+    EXPECT_EQ(stalled > 0, c.bench_opens) << c.corner_end << ": " << stalled << " sub-steps on the bench";
+    EXPECT_EQ(ball->possession, 0) << c.corner_end << ": and the corner is taken";
+    // The bench clears both sides' input: a visit in the kick stage turns the
+    // computer's charge into a pass.
+    EXPECT_NE(p[std::size_t(c.corner_end == 1 ? 0 : 1)]->kick_state, 0) << c.corner_end << ": by the computer";
+  }
+}
+
+}  // namespace
