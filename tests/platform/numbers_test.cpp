@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "platform/core/mathdeg.h"
 #include "platform/core/random.h"
@@ -106,3 +109,27 @@ TEST(Degrees, TruncationSaturates) {
 }
 
 }  // namespace
+
+// Sin, Cos and ATan2 remember recent answers: whatever the order of asking,
+// and however the remembered slots collide, each answer is the library's to
+// the last bit.
+TEST(Numbers, RememberedTrigonometryMatchesTheLibraryBitForBit) {
+  constexpr double to_radians = 3.14159265358979323846 / 180.0;
+  std::vector<double> angles;
+  for (int i = 0; i < 3000; ++i) angles.push_back(i * 0.37 - 500.0);
+  angles.push_back(-0.0);
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+      const double a = angles[(i * 7919 + std::size_t(round) * 13) % angles.size()];
+      const double b = angles[(i * 104729) % angles.size()];
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(Sin(a)), std::bit_cast<std::uint64_t>(std::sin(a * to_radians))) << a;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(Cos(a)), std::bit_cast<std::uint64_t>(std::cos(a * to_radians))) << a;
+      if (a != 0.0 || b != 0.0) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ATan2(a, b)),
+                  std::bit_cast<std::uint64_t>(std::atan2(a, b) * (180.0 / 3.14159265358979323846)))
+            << a << " " << b;
+      }
+    }
+  }
+  EXPECT_TRUE(std::isnan(Sin(std::numeric_limits<double>::quiet_NaN())));
+}
