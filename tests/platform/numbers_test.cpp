@@ -131,5 +131,13 @@ TEST(Numbers, RememberedTrigonometryMatchesTheLibraryBitForBit) {
       }
     }
   }
+  // One coordinate the same, the other not: more pairs than slots, so some
+  // share a slot with the same first or second argument.
+  for (int round = 0; round < 2; ++round) {
+    for (const double v : angles) {
+      EXPECT_EQ(ATan2(1.5, v), std::atan2(1.5, v) * (180.0 / 3.14159265358979323846)) << v;
+      EXPECT_EQ(ATan2(v, 1.5), std::atan2(v, 1.5) * (180.0 / 3.14159265358979323846)) << v;
+    }
+  }
   EXPECT_TRUE(std::isnan(Sin(std::numeric_limits<double>::quiet_NaN())));
 }
