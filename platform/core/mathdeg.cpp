@@ -63,20 +63,10 @@ double ATan2(double y, double x) {
   return e.value;
 }
 
-int Sgn(int x) { return (x > 0) - (x < 0); }
-double Sgn(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 double Mod(double x, double y) { return std::fmod(x, y); }
 double Sqr(double x) { return std::sqrt(x); }
 double Pow(double x, double y) { return std::pow(x, y); }
 double Log10(double x) { return std::log10(x); }
 double Floor(double x) { return std::floor(x); }
 double Ceil(double x) { return std::ceil(x); }
-int Abs(int x) { return x < 0 ? int(0u - unsigned(x)) : x; }
-double Abs(double x) { return std::fabs(x); }
 
-int trunc_int(double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= 2147483648.0) return INT_MAX;
-  if (x <= -2147483649.0) return INT_MIN;
-  return static_cast<int>(x);
-}

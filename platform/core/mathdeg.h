@@ -1,6 +1,7 @@
 #pragma once
 // The game's arithmetic: trigonometry in degrees, the sign and remainder
 // forms it uses, and the one way a real becomes an integer.
+#include <climits>
 #include <cmath>
 #include <type_traits>
 
@@ -14,8 +15,9 @@ double ATan(double x);
 // of the zeros.
 double ATan2(double y, double x);
 
-int Sgn(int x);        // -1, 0 or 1
-double Sgn(double x);  // -1.0, 0.0 or 1.0 (NaN gives 0)
+// The small ones are inline: the match calls them millions of times a minute.
+inline int Sgn(int x) { return (x > 0) - (x < 0); }  // -1, 0 or 1
+inline double Sgn(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }  // NaN gives 0
 // Floating remainder with the sign of the dividend, as std::fmod.
 double Mod(double x, double y);
 double Sqr(double x);  // square root
@@ -23,8 +25,8 @@ double Pow(double x, double y);
 double Log10(double x);
 double Floor(double x);
 double Ceil(double x);
-int Abs(int x);  // INT_MIN stays INT_MIN, as in two's complement
-double Abs(double x);
+inline int Abs(int x) { return x < 0 ? int(0u - unsigned(x)) : x; }  // INT_MIN stays INT_MIN
+inline double Abs(double x) { return std::fabs(x); }
 template <class A, class B>
 std::common_type_t<A, B> Min(A a, B b) {
   using C = std::common_type_t<A, B>;
@@ -38,4 +40,9 @@ std::common_type_t<A, B> Max(A a, B b) {
 
 // Truncation toward zero that is defined for every double: NaN gives 0, values
 // beyond the 32-bit range (infinities included) give INT_MIN or INT_MAX.
-int trunc_int(double x);
+inline int trunc_int(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 2147483648.0) return INT_MAX;
+  if (x <= -2147483649.0) return INT_MIN;
+  return static_cast<int>(x);
+}
