@@ -118,8 +118,6 @@ int squad_progress(int side, int slot) {
   return total > 0 ? (side * first + slot) * progress_per_half / total : 0;
 }
 
-int last_slot() { return starters + match_settings->bench_size; }
-
 }  // namespace
 
 void loading_bar_frame(int progress) {
@@ -164,7 +162,7 @@ void load_body_sheets() {
     const int skin_start = set_kit_colors2(side, kit_entries_start);
     const held_png keeper = hold(keeper_template);
     const held_png outfield = hold(get_custom_path(*team[std::size_t(side)], player_kind));
-    for (int slot = 1; slot <= last_slot(); ++slot) {
+    for (int slot = 1; slot <= used_slots(); ++slot) {
       const auto& who = player[std::size_t(side)][std::size_t(slot)];
       if (who) {
         const bool goalkeeper = who->role == 0;
@@ -184,7 +182,7 @@ void load_body_sheets() {
 
 void load_hair_sheets() {
   for (int side = 0; side < side_count; ++side) {
-    for (int slot = 1; slot <= last_slot(); ++slot) {
+    for (int slot = 1; slot <= used_slots(); ++slot) {
       const auto& who = player[std::size_t(side)][std::size_t(slot)];
       if (who) {
         const int code = hair_cut[std::size_t(who->hair_type)];

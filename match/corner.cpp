@@ -122,10 +122,7 @@ int corner(int end) {
   if (!walking_loop(walk, moving)) return 0;
 
   referee_whistle();
-  flushjoys();
-  FlushKeys();
-  reset_input_buffer(0);
-  reset_input_buffer(1);
+  clear_match_input();
   contr[std::size_t(k)] = near1[std::size_t(k)];
   if (t_player* taker = figure(k, near1[std::size_t(k)])) {
     taker->facing = float(Mod(ATan2(sy, sx) / sector_degrees + half_turn_sectors + sectors, sectors));

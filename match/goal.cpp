@@ -210,9 +210,6 @@ int goal(int end) {
   if (!walking_loop(walk, moving)) return 0;
 
   play_match_sound(sound->whistle, channel->whistle);
-  flushjoys();
-  FlushKeys();
-  reset_input_buffer(0);
-  reset_input_buffer(1);
+  clear_match_input();
   return 0;
 }

@@ -113,10 +113,7 @@ int goal_kick(int side) {
   if (!walking_loop(walk, moving)) return 0;
 
   referee_whistle();
-  flushjoys();
-  FlushKeys();
-  reset_input_buffer(0);
-  reset_input_buffer(1);
+  clear_match_input();
   if (t_player* keeper = figure(side, goalkeeper_slot)) keeper->facing = float(facing_per_end * sy + facing_up_the_pitch);
 
   // Anyone may move now, the keeper included, but nobody can touch the ball

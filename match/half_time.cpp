@@ -92,10 +92,7 @@ int half_time() {
 
   play_match_sound(sound->whistle, channel->whistle);
   skip_elapsed_ticks();
-  flushjoys();
-  FlushKeys();
-  reset_input_buffer(0);
-  reset_input_buffer(1);
+  clear_match_input();
 
   t_match_status& status = *match_status;
   status.carried += status.clock - status.length / 2;

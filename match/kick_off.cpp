@@ -91,10 +91,7 @@ int kick_off(int side) {
   stopped_frame walk{waiting_head(), {}, [&moving] { moving = update_players(1); }, camera_follow_x, camera_follow_y};
   if (!walking_loop(walk, moving)) return 0;
 
-  flushjoys();
-  FlushKeys();
-  reset_input_buffer(0);
-  reset_input_buffer(1);
+  clear_match_input();
   if (t_player* who = taker(t)) who->facing = float(halfway_sector + sector_per_team_side * team_side);
   reset_input_buffer(0);
   reset_input_buffer(1);

@@ -1,5 +1,7 @@
 #include "match/match_globals.h"
 
+#include "core/globals.h"
+
 int frame = 0;
 int oldframe = 0;
 int frames = 0;
@@ -31,3 +33,5 @@ void reset_match_engine() {
   img_keeper_cd.reset();
   img_tactics.reset();
 }
+
+int used_slots() { return starters + match_settings->bench_size; }

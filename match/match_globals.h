@@ -19,6 +19,8 @@ inline constexpr int goalkeeper_slot = 1;
 inline constexpr int starters = 11;
 inline constexpr int smallest_bench = 2;
 inline constexpr int largest_bench = 5;
+// The slots a side uses in this match: the starters and the bench.
+int used_slots();
 
 // t_player.anim_state
 inline constexpr int anim_normal = 0;

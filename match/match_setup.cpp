@@ -258,7 +258,7 @@ void start_of_play() {
       who->y = float(start_file_y + (2 * side - 1) * start_file_gap * team_side);
     }
   }
-  const int last = starters + match_settings->bench_size;
+  const int last = used_slots();
   for (int side = 0; side < side_count; ++side) {
     for (int slot = starters + 1; slot <= last; ++slot) {
       const auto& who = player[side][std::size_t(slot)];

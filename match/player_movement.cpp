@@ -183,7 +183,7 @@ bool move_player(t_player& who, int side, int slot, int bounded) {
 }  // namespace
 
 int update_players(int bounded) {
-  const int last = starters + match_settings->bench_size;
+  const int last = used_slots();
   bool moving = false;
   for (int side = 0; side < side_count; ++side) {
     for (int slot = 1; slot <= last && slot < player_slots; ++slot) {

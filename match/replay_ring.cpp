@@ -8,10 +8,6 @@
 #include "match/match_globals.h"
 #include "platform/core/mathdeg.h"
 
-namespace {
-int used_slots() { return starters + match_settings->bench_size; }
-}  // namespace
-
 int next_frame() {
   oldframe = frame;
   return (frame + 1) % replay_frames;

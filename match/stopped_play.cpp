@@ -66,6 +66,13 @@ void bench_keys() {
 
 bool fire1_of_either_device() { return fire1_input(p[0]->device) != 0 || fire1_input(p[1]->device) != 0; }
 
+void clear_match_input() {
+  flushjoys();
+  FlushKeys();
+  reset_input_buffer(0);
+  reset_input_buffer(1);
+}
+
 std::int64_t elapsed_ms(int since) {
   // The clock is a wrapping 32-bit count: the difference modulo 2^32 is the
   // time that passed.

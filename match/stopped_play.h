@@ -88,6 +88,9 @@ void bench_keys();
 // walk-on, the half-time interval and the post-match wait. A computer side
 // has no device and never presses it.
 bool fire1_of_either_device();
+// Joysticks and keys flushed and both sides' input buffers emptied, so that
+// nothing held or pressed before a restart acts on it.
+void clear_match_input();
 // Milliseconds since a MilliSecs() reading, also across the clock's wrap.
 std::int64_t elapsed_ms(int since);
 

@@ -61,8 +61,6 @@ constexpr int coach_cell = 29;
 constexpr int coach_hot_x = 13;
 constexpr int coach_hot_y = 25;
 
-int used_slots() { return starters + match_settings->bench_size; }
-
 // The next entry of the list, or none when the list is full.
 t_zeta* next_entry(int& filled) {
   if (filled >= zeta_size || filled >= zeta_max_size) return nullptr;

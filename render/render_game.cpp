@@ -75,8 +75,6 @@ constexpr int jumper_hot_y = 40;
 constexpr float camera_at_rest = 0.000002f;
 constexpr int white = 0xFFFFFF;
 
-int used_slots() { return starters + match_settings->bench_size; }
-
 // Step 3: the crowd of this match's size, in list order, not depth-sorted.
 void draw_crowd(int camx, int camy) {
   if (!crowd_list) return;
