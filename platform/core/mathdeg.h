@@ -18,13 +18,36 @@ double ATan2(double y, double x);
 // The small ones are inline: the match calls them millions of times a minute.
 inline int Sgn(int x) { return (x > 0) - (x < 0); }  // -1, 0 or 1
 inline double Sgn(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }  // NaN gives 0
-// Floating remainder with the sign of the dividend, as std::fmod.
-double Mod(double x, double y);
-double Sqr(double x);  // square root
+// Floating remainder with the sign of the dividend, as std::fmod, to the bit.
+// The match mostly folds angles and frame counters that are less than one
+// divisor out: below twice the divisor the remainder is a single subtraction,
+// exact because the two are within a factor of two of each other; anything
+// else (NaN, infinities, a divisor that is not positive, big quotients) goes
+// to the library.
+inline double Mod(double x, double y) {
+  if (y > 0.0) {
+    const double a = std::fabs(x);
+    if (a < y) return x;
+    if (a < y + y) return std::copysign(a - y, x);
+  }
+  return std::fmod(x, y);
+}
+inline double Sqr(double x) { return std::sqrt(x); }  // square root
 double Pow(double x, double y);
 double Log10(double x);
-double Floor(double x);
-double Ceil(double x);
+// std::floor to the bit, -0.0 included. Below 2^52 in size a double may have
+// a fraction, and the truncation through a 64-bit integer finds its floor
+// without a library call; from there on every double is whole.
+inline double Floor(double x) {
+  constexpr double all_whole_from = 4503599627370496.0;  // 2^52
+  if (std::fabs(x) < all_whole_from) {
+    const double t = double(static_cast<long long>(x));
+    const double f = t > x ? t - 1.0 : t;
+    return f == 0.0 ? std::copysign(0.0, x) : f;
+  }
+  return std::floor(x);
+}
+inline double Ceil(double x) { return std::ceil(x); }
 inline int Abs(int x) { return x < 0 ? int(0u - unsigned(x)) : x; }  // INT_MIN stays INT_MIN
 inline double Abs(double x) { return std::fabs(x); }
 template <class A, class B>
