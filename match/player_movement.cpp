@@ -1,5 +1,6 @@
 #include "match/player_movement.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "core/globals.h"
@@ -169,8 +170,15 @@ bool move_player(t_player& who, int side, int slot, int bounded) {
   const bool goalkeeper = slot == goalkeeper_slot;
   if (goalkeeper) goalkeeper_speed(who, side);
 
-  who.x = float(who.x + double(who.current_speed) * Cos(who.direction));
-  who.y = float(who.y + double(who.current_speed) * Sin(who.direction));
+  // Standing still, the step is x + 0 * cos: x itself whenever x is not a
+  // zero (whose sign the sum could change) and the angle is finite. About
+  // half the figures stand still at any time, and their facing changes with
+  // every step of the ball, so this spares the trigonometry for them.
+  const bool standing = who.current_speed == 0.0f && std::isfinite(who.direction) && who.x != 0.0f && who.y != 0.0f;
+  if (!standing) {
+    who.x = float(who.x + double(who.current_speed) * Cos(who.direction));
+    who.y = float(who.y + double(who.current_speed) * Sin(who.direction));
+  }
   if (who.anim_state == anim_leaving && who.current_speed == 0.0f) {
     who.x = parked_x;
     who.target_x = parked_x;
