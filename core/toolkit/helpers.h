@@ -22,10 +22,10 @@ int set_alpha(int colour, int alpha);  // the colour with its top byte replaced
 int short2c2(int value);
 // Rounds half away from zero: 2.5 gives 3, -2.5 gives -3. Inline, with the
 // two below, as the match calls them millions of times a minute.
+// Zero and NaN round to 0 as the magnitude does.
 inline int F2Int(double x) {
   const int whole = trunc_int(std::fabs(x) + 0.5);
-  if (x < 0) return -whole;
-  return x > 0 ? whole : 0;
+  return x < 0 ? -whole : whole;
 }
 inline double hypo(double a, double b) { return std::sqrt(a * a + b * b); }
 inline double dist(double x1, double y1, double x2, double y2) { return hypo(x2 - x1, y2 - y1); }

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 double Sin(double degrees);
 double Cos(double degrees);
@@ -64,6 +67,12 @@ std::common_type_t<A, B> Max(A a, B b) {
 // Truncation toward zero that is defined for every double: NaN gives 0, values
 // beyond the 32-bit range (infinities included) give INT_MIN or INT_MAX.
 inline int trunc_int(double x) {
+#if defined(__SSE2__)
+  // The processor's truncation gives INT_MIN for NaN and for every value
+  // out of range; any other answer is the one wanted, at no branch but one.
+  const int fast = _mm_cvttsd_si32(_mm_set_sd(x));
+  if (fast != INT_MIN) return fast;
+#endif
   if (std::isnan(x)) return 0;
   if (x >= 2147483648.0) return INT_MAX;
   if (x <= -2147483649.0) return INT_MIN;

@@ -101,6 +101,10 @@ TEST(Degrees, TruncationSaturates) {
                         {2147483648.0, INT_MAX},
                         {-2147483648.9, INT_MIN},
                         {-2147483649.0, INT_MIN},
+                        {-2147483648.0, INT_MIN},
+                        {-2147483647.5, -2147483647},
+                        {-std::numeric_limits<double>::quiet_NaN(), 0},
+                        {std::numeric_limits<double>::denorm_min(), 0},
                         {double(0.12f) * 400, 47}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
