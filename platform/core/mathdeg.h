@@ -41,12 +41,13 @@ double Log10(double x);
 // std::floor to the bit, -0.0 included. Below 2^52 in size a double may have
 // a fraction, and the truncation through a 64-bit integer finds its floor
 // without a library call; from there on every double is whole.
+// The floor has the sign of x (-0.5 gives -1, -0.0 gives -0.0), which the
+// last step restores to a zero.
 inline double Floor(double x) {
   constexpr double all_whole_from = 4503599627370496.0;  // 2^52
   if (std::fabs(x) < all_whole_from) {
     const double t = double(static_cast<long long>(x));
-    const double f = t > x ? t - 1.0 : t;
-    return f == 0.0 ? std::copysign(0.0, x) : f;
+    return std::copysign(t > x ? t - 1.0 : t, x);
   }
   return std::floor(x);
 }

@@ -163,7 +163,7 @@ std::vector<double> edge_values(double y) {
                            -std::numeric_limits<double>::quiet_NaN(), 4503599627370496.0, -4503599627370495.5,
                            9007199254740993.0, 0.5, -0.5, 0.49999999999999994, -0.49999999999999994, 2.5, -2.5};
   if (std::isfinite(y) && y != 0.0) {
-    for (double k : {0.5, 1.0, 1.5, 2.0, 3.0, 1e20}) {
+    for (double k : {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 1e20}) {
       for (double s : {1.0, -1.0}) {
         const double at = s * k * std::fabs(y);
         v.insert(v.end(), {at, std::nextafter(at, inf), std::nextafter(at, -inf)});
@@ -177,8 +177,9 @@ std::vector<double> edge_values(double y) {
 
 TEST(Numbers, RemainderAndFloorMatchTheLibraryBitForBit) {
   constexpr double inf = std::numeric_limits<double>::infinity();
-  const double divisors[] = {360.0, 4.0,  1.0,  45.0, 0.1, 1e-310, std::numeric_limits<double>::max(),
-                             inf,   -360.0, 0.0, -0.0, std::numeric_limits<double>::quiet_NaN()};
+  const double divisors[] = {360.0, 4.0,  1.0,   45.0,  0.1,  1e-310, std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::max() / 3, inf, -360.0, 0.0, -0.0,
+                             std::numeric_limits<double>::quiet_NaN()};
   for (const double y : divisors) {
     for (const double x : edge_values(y)) {
       EXPECT_EQ(bits(Mod(x, y)), bits(std::fmod(x, y))) << x << " mod " << y;
