@@ -130,19 +130,25 @@ void play_key_frame(t_player& who) {
   }
 }
 
+int facing_sector(const t_player& who) {
+  return F2Int(Mod(double(who.direction) + 360.0, 360.0) / sector_degrees) % sectors;
+}
+
+float next_run_frame(const t_player& who) {
+  return float(Mod(double(who.run_frame) + 1.0 + double(who.current_speed) / run_speed_per_row, run_rows) - 1.0);
+}
+
+// The sector and the run cycle are worked out only where they are shown: a
+// keeper's save plays its key frames, a figure standing on the bench faces
+// the pitch, and a standing figure shows the standing row.
 void face_and_step(t_player& who, bool goalkeeper) {
-  const int sector = F2Int(Mod(double(who.direction) + 360.0, 360.0) / sector_degrees) % sectors;
-  const float running = float(Mod(double(who.run_frame) + 1.0 + double(who.current_speed) / run_speed_per_row, run_rows) - 1.0);
   if (goalkeeper && in_save_animation(who.anim_state)) {
     play_key_frame(who);
-  } else if (who.anim_state == anim_bench) {
-    const bool standing = who.current_speed <= 0.0f;
-    who.facing = standing ? 0.0f : float(sector);
-    who.run_frame = standing ? standing_row : running;
-  } else {
-    who.facing = float(sector);
-    who.run_frame = who.current_speed <= 0.0f ? standing_row : running;
+    return;
   }
+  const bool standing = who.current_speed <= 0.0f;
+  who.facing = standing && who.anim_state == anim_bench ? 0.0f : float(facing_sector(who));
+  who.run_frame = standing ? standing_row : next_run_frame(who);
 }
 
 void keep_inside(t_player& who) {
