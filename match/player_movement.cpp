@@ -155,9 +155,12 @@ void keep_inside(t_player& who) {
   if (who.x <= -bound_x) who.x = -bound_x;
   if (who.x >= bound_x) who.x = bound_x;
   const int across = trunc_int(Abs(double(who.x)));
-  int limit = bound_goal_line;
-  if (across > posts_half_width) limit += beside_goals_margin;
-  if (across < mouth_half_width) limit += mouth_margin;
+  // Masks, not branches: where a figure stands across is no pattern the
+  // processor could guess from one figure to the next. A difference shifted
+  // right by 31 is all ones where it is negative (across is at most 560).
+  const int beside = beside_goals_margin & ((posts_half_width - across) >> 31);
+  const int in_mouth = mouth_margin & ((across - mouth_half_width) >> 31);
+  const int limit = bound_goal_line + beside + in_mouth;
   if (who.y <= -limit) who.y = float(-limit);
   if (who.y >= limit) who.y = float(limit);
 }
