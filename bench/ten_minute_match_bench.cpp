@@ -8,7 +8,8 @@
 // Each repetition is one match, so the undrawn one prints the min and the
 // median of its repetitions (five unless --benchmark_repetitions says
 // otherwise); the first match of the process also pays the cold asset stage,
-// which the min leaves out and the median mostly does.
+// which the min leaves out and the median mostly does. The runner's ring
+// digest, the tests' record of a match, is left out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ void BM_TenMinuteMatch(benchmark::State& state) {
   o.draw = state.range(0) != 0;
   o.max_sub_steps = safety_stop;
   o.seed = 5;
+  o.digest = false;  // the tests' record of the ring, not part of the match
   match_runner::result r;
   double seconds = 0.0;
   for (auto _ : state) {
