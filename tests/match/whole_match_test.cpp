@@ -2,6 +2,7 @@
 // walk-on to the post-match wait, read from the runner's phase log and the
 // record the match leaves.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -80,12 +81,16 @@ TEST_F(WholeMatch, FromTheWalkOnThroughBothHalvesToThePostMatchWait) {
   EXPECT_GT(open_play_sub_steps, 180 * 480) << "three minutes of open play at least";
   EXPECT_EQ(quit_match, 0);
 
-  // The record: every goal has its scorer, every goal was a shot, and each
-  // one made a highlight clip.
-  EXPECT_EQ(r.score[0] + r.score[1], int(r.scorers.size()));
-  EXPECT_EQ(count_phase(r, phase_goal), int(r.scorers.size()));
+  // The record: every goal sequence has its scorer, the statistics count the
+  // goals the scorer list credits to each side (an own goal to the other
+  // side), every goal was a shot, and each one made a highlight clip.
+  const int goal_sequences = count_phase(r, phase_goal);
+  EXPECT_GT(goal_sequences, 0) << "a match with goals, or the record shows nothing";
+  EXPECT_EQ(int(r.scorers.size()), goal_sequences);
+  std::array<int, 2> credited{};
+  for (const auto& g : r.scorers) credited[std::size_t(g.kind == 0 ? g.team : 1 - g.team)] += 1;
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(r.stats[std::size_t(side)].goals, r.score[std::size_t(side)]);
+    EXPECT_EQ(r.stats[std::size_t(side)].goals, credited[std::size_t(side)]) << "side " << side;
     EXPECT_GE(r.stats[std::size_t(side)].shots, r.stats[std::size_t(side)].goals);
   }
   EXPECT_EQ(hl_recorded, int(r.scorers.size()));
