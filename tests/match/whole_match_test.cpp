@@ -29,10 +29,6 @@ match_runner::options three_minutes(int seed) {
   return o;
 }
 
-int count_phase(const match_runner::result& r, int phase) {
-  return int(std::count_if(r.phases.begin(), r.phases.end(), [phase](const auto& s) { return s.phase == phase; }));
-}
-
 TEST_F(WholeMatch, FromTheWalkOnThroughBothHalvesToThePostMatchWait) {
   match_runner::options o = three_minutes(9);
   std::int64_t open_play_sub_steps = 0;
@@ -63,7 +59,7 @@ TEST_F(WholeMatch, FromTheWalkOnThroughBothHalvesToThePostMatchWait) {
 
   // One half time, off the pitch and with nothing carried yet; then the
   // ends and the kick-off change, the benches stay.
-  EXPECT_EQ(count_phase(r, phase_half_time), 1);
+  EXPECT_EQ(match_runner::spans_of(r, phase_half_time), 1);
   EXPECT_EQ(half_at_half_time, 0);
   EXPECT_EQ(carried_in_first_half, 0);
   EXPECT_EQ(team_side, -team_side_at_start);
@@ -84,7 +80,7 @@ TEST_F(WholeMatch, FromTheWalkOnThroughBothHalvesToThePostMatchWait) {
   // The record: every goal sequence has its scorer, the statistics count the
   // goals the scorer list credits to each side (an own goal to the other
   // side), every goal was a shot, and each one made a highlight clip.
-  const int goal_sequences = count_phase(r, phase_goal);
+  const int goal_sequences = match_runner::spans_of(r, phase_goal);
   EXPECT_GT(goal_sequences, 0) << "a match with goals, or the record shows nothing";
   EXPECT_EQ(int(r.scorers.size()), goal_sequences);
   std::array<int, 2> credited{};
@@ -113,7 +109,7 @@ TEST_F(WholeMatch, DISABLED_ScoresAndShotsOverAHundredSeeds) {
     EXPECT_EQ(r.score[0] + r.score[1], int(r.scorers.size())) << seed;
     std::printf("seed %3d  %d-%d  shots %2d-%2d  corners %d-%d  keeper holds %d  carried %d ms\n", seed, r.score[0],
                 r.score[1], r.stats[0].shots, r.stats[1].shots, r.stats[0].corners, r.stats[1].corners,
-                count_phase(r, phase_keeper_holds), match_status->carried);
+                match_runner::spans_of(r, phase_keeper_holds), match_status->carried);
     goals.push_back(r.score[0] + r.score[1]);
     shots.push_back(r.stats[0].shots + r.stats[1].shots);
   }
