@@ -34,7 +34,15 @@ constexpr std::uint32_t fire2_bit = 2u;
 // An errand not done in this much open play is given up.
 constexpr std::int64_t errand_limit = 60 * sub_steps_per_second;
 
-enum errand { replay_key, to_touchline, at_the_bench, to_far_goal_line, to_own_goal_line, errands_done };
+enum errand {
+  replay_key,
+  to_touchline,
+  at_the_bench,
+  to_far_goal_line,
+  to_own_goal_line,
+  to_other_touchline,
+  errands_done
+};
 
 struct plan {
   const char* name;
@@ -180,6 +188,13 @@ class player_script {
           next_errand(at);
         } else if (phase == phase_in_play) {
           s = carry_to(-wide_of_the_posts_x * plan_.touchline, -beyond_goal_line_y * attack());
+        }
+        break;
+      case to_other_touchline:
+        if (restart && phase == phase_throw_in) {
+          next_errand(at);
+        } else if (phase == phase_in_play) {
+          s = carry_to(-beyond_touchline_x * plan_.touchline, ball->y);
         }
         break;
       default:

@@ -3,11 +3,12 @@
 // set who does, in order, what two computer sides never do: he replays the
 // last seconds with R (steering the playback, slowing it or leaving it
 // early), carries the ball over a touchline, works his bench at the
-// throw-in that follows, and carries the ball over both goal lines wide of
-// the goals. He takes every set piece of his side and the kick-offs after
-// the goals he concedes; the rest of the match the computer plays on. The
-// player reacts to the match as it stands after each tick, so his script
-// holds in any match, and the same case always plays the same match.
+// throw-in that follows, carries the ball over both goal lines wide of the
+// goals and then over the other touchline. He takes every set piece of his
+// side and the kick-offs after the goals he concedes; the rest of the match
+// the computer plays on. The player reacts to the match as it stands after
+// each tick, so his script holds in any match, and the same case always
+// plays the same match.
 //
 //   const scripted_match::outcome o = scripted_match::play(scripted_match::names()[0]);
 //   o.result.digest, o.seen.throw_ins, ...
