@@ -12,7 +12,8 @@
 // --match plays that one match seed alone; every match seed is printed, so
 // a failure is replayed with --match. --headless draws no match's pixels
 // (the quick form for CI). Exit status 1 when any match failed.
-// --golden plays the golden matches and prints the lines of their file.
+// --golden plays the golden matches (the seeded ones and the scripted ones
+// with a human side) and prints the lines of their file.
 #include <array>
 #include <chrono>
 #include <cstdio>
