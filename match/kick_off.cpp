@@ -83,6 +83,12 @@ int kick_off(int side) {
   ball->last_side = side;
   find_nearest(t);
   if (t_player* who = taker(t)) {
+    // The kicking side keeps possession through the kick, so nothing else
+    // names the taker as the last to touch the ball: a shot straight in from
+    // the kick-off would otherwise go to whoever touched it before the last
+    // goal, as an own goal of the other side.
+    ball->last_team = t;
+    ball->last_player = near1[std::size_t(t)];
     who->target_x = float(double(ball->x) + double(beside_the_ball * team_side * side));
     who->target_y = ball->y;
   }

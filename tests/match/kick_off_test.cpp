@@ -101,6 +101,8 @@ TEST_F(KickOff, TheComputerKicksInThe41stTakingPassAlongTheHalfwayLine) {
     EXPECT_EQ(speed, 0.44f);
     EXPECT_EQ(ball->possession, c.side);
     EXPECT_EQ(ball->last_side, c.side);
+    EXPECT_EQ(ball->last_team, (1 - c.side) / 2) << "a goal straight from the kick-off is the taker's";
+    EXPECT_EQ(ball->last_player, taker_slot);
     EXPECT_EQ(match_status->phase, phase_in_play);
     EXPECT_GE(std::hypot(ball->x, ball->y), 10.0);
     EXPECT_EQ(quit_match, 0);
