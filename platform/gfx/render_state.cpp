@@ -11,17 +11,7 @@ namespace {
 
 Framebuffer g_framebuffer;
 
-DrawState make_initial_state() {
-  DrawState s;
-  for (int i = 0; i < 256; ++i) {
-    s.tint_r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    s.tint_g[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    s.tint_b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-  }
-  return s;
-}
-
-DrawState g_state = make_initial_state();
+DrawState g_state;
 
 int clamp_byte(int v) { return std::clamp(v, 0, 255); }
 
@@ -81,11 +71,6 @@ void SetColor(int red, int green, int blue) {
   s.green = green;
   s.blue = blue;
   s.white = red == 255 && green == 255 && blue == 255;
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    s.tint_r[i] = static_cast<std::uint8_t>(platform::gfx::mul255(i, static_cast<std::uint32_t>(red)));
-    s.tint_g[i] = static_cast<std::uint8_t>(platform::gfx::mul255(i, static_cast<std::uint32_t>(green)));
-    s.tint_b[i] = static_cast<std::uint8_t>(platform::gfx::mul255(i, static_cast<std::uint32_t>(blue)));
-  }
 }
 
 void GetColor(int& red, int& green, int& blue) {
