@@ -70,7 +70,7 @@ TEST(Stadium, LinesWhereTheEnginePlays) {
   const point on_grass[] = {{0, -300, "field"}, {300, 300, "field"}, {-400, -620, "by the corner"}, {0, -550, "goal area"}};
   for (const point& p : on_grass) {
     const int e = at_world(p.wx, p.wy);
-    EXPECT_TRUE(e == entry::grass_a || e == entry::grass_b || e == entry::rough_a || e == entry::rough_b || e == entry::pitch_3 || e == entry::pitch_4) << p.what;
+    EXPECT_TRUE(e == entry::grass_a || e == entry::grass_b || e == entry::rough_a || e == entry::rough_b || e == entry::wear_bare || e == entry::wear_thin) << p.what;
   }
   // The lines lie inside the field, whose edges are |x| = 514 and |y| = 640.
   for (int s : {-1, 1}) {
