@@ -130,15 +130,7 @@ TEST(Stadium, WallsBenchesTunnelAndCameras) {
   EXPECT_GT(painted, 100);
   for (const char* pitch : pitches)
     for (const char* light : lights) {
-      std::ifstream in(game_dir() / "images/stadium/palettes" / (std::string(pitch) + light + ".pal"));
-      std::string line;
-      for (int i = 0; i < 3; ++i) std::getline(in, line);
-      std::vector<uint32_t> colours;
-      while (std::getline(in, line)) {
-        int r = 0, g = 0, b = 0;
-        std::istringstream(line) >> r >> g >> b;
-        colours.push_back(uint32_t(r << 16 | g << 8 | b));
-      }
+      const std::vector<uint32_t> colours = generated::pitch_palette_colours(std::string(pitch) + light);
       for (const auto& [e, c] : colour_of_entry) EXPECT_EQ(colours.at(size_t(e)), c) << pitch << light;
     }
 }

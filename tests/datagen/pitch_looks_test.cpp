@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,16 +25,7 @@ constexpr int night = 2;
 constexpr uint32_t overlay_white = 0xFCFCFC;  // the glyph colour of the overlay fonts
 
 std::vector<uint32_t> palette(int pitch, int light) {
-  std::ifstream in(game_dir() / "images/stadium/palettes" / (std::string(pitches[pitch]) + lights[light] + ".pal"));
-  std::string line;
-  for (int i = 0; i < 3; ++i) std::getline(in, line);
-  std::vector<uint32_t> colours;
-  while (std::getline(in, line)) {
-    int r = 0, g = 0, b = 0;
-    std::istringstream(line) >> r >> g >> b;
-    colours.push_back(uint32_t(r << 16 | g << 8 | b));
-  }
-  return colours;
+  return generated::pitch_palette_colours(std::string(pitches[pitch]) + lights[light]);
 }
 
 double channel(uint32_t c, int shift) { return double((c >> shift) & 0xFF); }
