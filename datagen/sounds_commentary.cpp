@@ -17,11 +17,9 @@ constexpr Speaker commentator{"en-gb+m3", 178, 62};
 
 constexpr double lead_in = 0.25;     // seconds of crowd before the voice
 constexpr double tail = 0.45;        // and after it
-constexpr double bed_below_db = 17;  // crowd RMS under the voice's RMS
-// Every line as loud as the others (its loudest half second), short of
-// the peak ceiling.
-constexpr double line_loudness_db = -11.5;
-constexpr double line_peak_db = -1.5;
+constexpr double bed_below_db = 22;  // crowd RMS under the voice's RMS
+// Every line as loud as the others (its loudest half second), its peaks
+// held under the ceiling (levels in sounds_match.h).
 constexpr double loudness_window = 0.5;  // seconds
 constexpr double silence_level = 0.01;
 constexpr double bed_stride = 2.35;  // seconds between the beds of successive lines
@@ -152,12 +150,7 @@ Track commentary_sound(const std::vector<double>& voice, const Track& crowd, int
   for (size_t i = 0; i < voice.size(); ++i) {
     t.add(start + long(i), voice[i], voice[i]);
   }
-  double loudest = 0.0;
-  const long window = frames_of(loudness_window);
-  for (long at = 0; at + window <= t.frames(); at += window / 4) {
-    loudest = std::max(loudest, rms_of(std::vector<double>(t.left.begin() + at, t.left.begin() + at + window)));
-  }
-  scale(t, std::min(from_db(line_peak_db) / peak(t), from_db(line_loudness_db) / loudest));
+  level_under_ceiling(t, loudness_window, levels::commentary_loudest_db, levels::commentary_ceiling_db);
   return t;
 }
 

@@ -133,7 +133,24 @@ void normalise(Track& track, double peak_db);
 // Linear fades at both ends of a plain track.
 void fade_ends(Track& track, double in_seconds, double out_seconds);
 
-// Writes the track as Ogg Vorbis with `channels` 1 (the two sides mixed) or 2.
-void write_sound(const path& file, const Track& track, int channels);
+// RMS of the loudest stretch of `seconds` (stretches on a grid of that size,
+// both sides), the way a listener hears a sound's loud part.
+double loudest_stretch(const Track& track, double seconds);
+// Scales the track so that its RMS, or its loudest stretch of `seconds`,
+// sits at `db` dBFS.
+void level_rms(Track& track, double db);
+void level_loudest(Track& track, double seconds, double db);
+// Holds the peaks under `ceiling_db` dBFS with a smooth gain that dips a few
+// milliseconds round each peak (look-ahead and release alike); a loop's gain
+// runs round its seam. Nothing below the ceiling changes.
+void limit(Track& track, double ceiling_db);
+// Brings the loudest stretch of `seconds` to `loudest_db` with the peaks held
+// under `ceiling_db`: the gain before the limiter is chosen so that the
+// limited sound, not the raw one, has that loudness.
+void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db);
+
+// Writes the track as Ogg Vorbis with `channels` 1 (the two sides mixed) or 2,
+// at the rate or, filtered and decimated, at half_rate.
+void write_sound(const path& file, const Track& track, int channels, int at_rate = rate);
 
 }  // namespace datagen::sound

@@ -11,11 +11,7 @@ namespace datagen::sound {
 
 namespace {
 
-// Peaks (dBFS) that sit the effects over the crowd bed without clipping
-// when they play together.
-constexpr double kick_peak_db = -3.0;
-constexpr double bounce_peak_db = -5.0;
-constexpr double whistle_peak_db = -8.0;
+using levels::bounce_peak_db;
 
 // Open air: a faint, quick echo off the stands.
 constexpr Room pitch_side{0.03, 0.70, 0.50, 0.10};
@@ -76,7 +72,7 @@ void blast(Track& t, Random& rnd, double at, double length) {
     phase += hz / rate;
     const double tone = std::sin(two_pi * phase) + 0.13 * std::sin(2.0 * two_pi * phase) +
                         0.04 * std::sin(3.0 * two_pi * phase);
-    const double am = 1.0 - 0.42 * (0.5 + 0.5 * flutter);
+    const double am = 1.0 - 0.3 * (0.5 + 0.5 * flutter);
     const double envelope = std::min(1.0, x / 0.012) * std::clamp(1.0 - sag, 0.0, 1.0) * (1.0 - 0.12 * x / length);
     const double noise = rnd.white();
     const double v = envelope * (am * tone + 0.5 * breath.run(noise) + 0.02 * hiss.run(noise));
@@ -93,7 +89,7 @@ Track whistle(const std::vector<std::pair<double, double>>& blasts, double secon
   }
   add_reverb(t, whistle_echo);
   fade_ends(t, 0.0, 0.25);
-  normalise(t, whistle_peak_db);
+  level_under_ceiling(t, levels::whistle_stretch, levels::whistle_loudest_db, levels::whistle_ceiling_db);
   return t;
 }
 
@@ -101,7 +97,9 @@ Track whistle(const std::vector<std::pair<double, double>>& blasts, double secon
 
 Track kick_sound() {
   Track t = strike({170.0, 60.0, 0.022, 0.075, 900.0, 1.3, 0.012, 1.0, 330.0, 0.03, 0.8, 0.8, 0x4B1C0001u}, 0.40);
-  normalise(t, kick_peak_db);
+  // Dense: the match plays most touches at half strength, and they must
+  // still knock through the crowd.
+  level_under_ceiling(t, levels::knock_stretch, levels::kick_loudest_db, levels::kick_ceiling_db);
   return t;
 }
 
