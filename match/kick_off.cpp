@@ -78,6 +78,14 @@ int kick_off(int side) {
   const int t = (1 - side) / 2;
   const int g = -team_side * side;
 
+  // A side may have begun charging a kick in the tick its opponents scored or
+  // the half ended; released in the first tick of play, it would go off as a
+  // pass at the ball it never had (and, with the keeper ignoring his own
+  // side's balls, often into the net).
+  for (int s = 0; s < side_count; ++s) {
+    p[std::size_t(s)]->kick_state = 0;
+    p[std::size_t(s)]->charge = 0;
+  }
   match_status->phase = phase_kick_off;
   ball->possession = side;
   ball->last_side = side;

@@ -147,6 +147,23 @@ TEST_F(KickOff, ABallAlreadyAwayEndsTheKickOffAtOnce) {
   EXPECT_EQ(passes(), 1 + 41) << "9.99 from the centre is not yet played";
 }
 
+// The side that scored was charging a kick as the ball went in: the charge
+// must not outlive the restart and go off in the first tick of play.
+TEST_F(KickOff, AChargeBegunBeforeTheRestartIsDropped) {
+  for (const int side : {1, -1}) {
+    ready(side, 1);
+    for (int s = 0; s < 2; ++s) {
+      p[s]->kick_state = 1;
+      p[s]->charge = 3;
+    }
+    kick_off(side);
+    for (int s = 0; s < 2; ++s) {
+      EXPECT_EQ(p[s]->kick_state, 0) << "side " << s << " after the kick-off of " << side;
+      EXPECT_EQ(p[s]->charge, 0) << "side " << s << " after the kick-off of " << side;
+    }
+  }
+}
+
 TEST_F(KickOff, EscReturnsAtOnceInEitherStage) {
   ready(1, 1);
   headless::set_key(vk::escape, true);
