@@ -1,6 +1,6 @@
-// The header scan over a team file: every '#' byte opens a block, the team
-// number, the untrimmed name and the division come from fixed columns, and a
-// file that cannot be read stops the program.
+// The header scan over a team file: the file is walked as the team reader
+// walks it, every team number once, the untrimmed name and the division come
+// from fixed columns, and a file that cannot be read stops the program.
 #include <gtest/gtest.h>
 
 #include "teams/team_header_scan.h"
@@ -32,10 +32,16 @@ struct odd_file {
 
 TEST_F(HeaderScan, FieldsAreReadAsTheColumnsFall) {
   const std::vector<odd_file> cases = {
-      {"a '#' in the text after a header opens a block of its own",
+      {"a '#' in the text opens a header where it stands, for a reader of another team",
        "#TEAM     1\r\nCountry  :ITA\r\nName     :Two#Names\r\nTactics  :0\r\nDivision :2\r\n"
        "CoachName:Jo#hn\r\nx\r\nName     :Ghost\r\nx\r\nDivision :5\r\n",
-       {2, 5}, {u"Two#Names", u"Ghost"}},
+       {2, 0}, {u"Two#Names", u"2"}},
+      {"a header among the first lines of another block is listed too",
+       "#TEAM     1\r\nC\r\n#TEAM     2\r\nC\r\nName     :B\r\nT\r\nDivision :3\r\n", {0, 3}, {u"2", u"B"}},
+      {"two blocks of one number list once, as the reader reads the later one",
+       "#TEAM     1\r\nC\r\nName     :A\r\nT\r\nDivision :1\r\n" + std::string(20, '\n') +
+           "#TEAM     1\r\nC\r\nName     :Again\r\nT\r\nDivision :2\r\n",
+       {2}, {u"Again"}},
       {"a '#' in the last lines reads empty lines and division 0",
        "#TEAM     1\r\nCountry  :ITA\r\nName     :A\r\nTactics  :0\r\nDivision :1\r\nend#\r\n", {1, 0}, {u"A", u""}},
       {"two columns of division, as the team reader takes them, blanks before the digits",
