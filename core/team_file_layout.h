@@ -21,6 +21,7 @@ namespace team_file {
 // separators, the players header last.
 inline constexpr int fixed_lines = 20;
 
+// A line as the readers see it.
 struct file_line {
   int start = 0;     // offset of its first byte
   int end = 0;       // offset of its LF or NUL, or the file's size
@@ -43,20 +44,31 @@ class layout {
   explicit layout(std::vector<std::uint8_t> bytes);
 
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-  const std::vector<file_line>& lines() const { return lines_; }
-  int line_count() const { return int(lines_.size()); }
+  int line_count() const { return int(starts_.size()); }
+  file_line line(int index) const;
   // Offset of the line after this one (the file's size after the last).
-  int next_of(int line) const;
+  int next_of(int index) const;
   // The text of a line as ReadLine gives it; "" past the last line.
-  std::u16string text(int line) const;
+  std::u16string text(int index) const;
   // The blocks a reader looking for this team number reads, in file order.
   const std::vector<block_span>& blocks_of(int number) const;
   // The team numbers of all header lines, each once, in file order.
   const std::vector<int>& header_numbers() const { return numbers_; }
 
  private:
+  struct header_line {
+    int index;
+    int hash;
+    int number;
+  };
+  int end_of(int index) const;
+
+  // A file of nothing but line ends holds a line per byte: a few bytes for
+  // each line, and the headers apart.
   std::vector<std::uint8_t> bytes_;
-  std::vector<file_line> lines_;
+  std::vector<int> starts_;
+  std::vector<bool> empty_;
+  std::vector<header_line> headers_;  // in line order
   std::vector<int> numbers_;
   std::map<int, std::vector<block_span>> blocks_;
 };
@@ -82,7 +94,12 @@ struct listed_team {
   std::u16string name;
   int division = 0;
 };
-// Every team number of the file once, in the file order of those blocks.
+// Every team number of the file once, in the file order of those blocks,
+// but for a header inside another team's block whose own block the reader
+// refuses: that is a '#' in the other team's text (which the reader refuses
+// too), not a team.
 std::vector<listed_team> list_teams(const layout& file);
+// Whether the reader takes the team of this block: its text and its values.
+bool block_loads(const layout& file, const block_span& block);
 
 }  // namespace team_file

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -110,7 +111,7 @@ std::u16string read_player(const std::u16string& line, t_player& player) {
 // A '#' in a line after the header: the first one.
 std::u16string hash_fault(const layout& file, const block_span& block) {
   for (int line = block.header + 1; line < block.resume; ++line) {
-    if (file.lines()[std::size_t(line)].hash >= 0) return u"\"#\" in line " + Str(line + 1);
+    if (file.line(line).hash >= 0) return u"\"#\" in line " + Str(line + 1);
   }
   return {};
 }
@@ -157,20 +158,38 @@ bool read_team(const layout& file, t_team& team, std::u16string& fault) {
 }
 
 std::vector<listed_team> list_teams(const layout& file) {
+  // The lines that some team's block takes in, past its header.
+  std::vector<int> covering(std::size_t(file.line_count()) + 1, 0);
+  for (int number : file.header_numbers()) {
+    for (const block_span& block : file.blocks_of(number)) {
+      ++covering[std::size_t(block.header) + 1];
+      --covering[std::size_t(block.resume)];
+    }
+  }
+  for (std::size_t line = 1; line < covering.size(); ++line) covering[line] += covering[line - 1];
   std::vector<std::pair<int, listed_team>> found;
   for (int number : file.header_numbers()) {
-    block_lines in(file, file.blocks_of(number).back().header);
+    const block_span& block = file.blocks_of(number).back();
+    // A '#' in another team's block that opens no team the reader takes is
+    // a mark in that team's text, not a team of its own.
+    if (covering[std::size_t(block.header)] > 0 && !block_loads(file, block)) continue;
+    block_lines in(file, block.header);
     listed_team team{number, {}, 0};
     in.skip(1);  // Country
     team.name = Mid(in.next(), value_column);
     in.skip(1);  // Tactics
     team.division = number_at(in.next(), value_column, division_digits);
-    found.emplace_back(file.blocks_of(number).back().header, std::move(team));
+    found.emplace_back(block.header, std::move(team));
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<listed_team> teams;
   for (auto& [header, team] : found) teams.push_back(std::move(team));
   return teams;
+}
+
+bool block_loads(const layout& file, const block_span& block) {
+  const auto team = std::make_shared<t_team>();
+  return read_block(file, block, *team).empty() && team_fault(*team).empty();
 }
 
 }  // namespace team_file

@@ -19,10 +19,8 @@ std::string bytes_between(const layout& file, int from, int to) {
 }
 
 bool loads(const layout& file, int number) {
-  auto team = std::make_shared<t_team>();
-  team->number = number;
-  std::u16string fault;
-  return read_team(file, *team, fault) && fault.empty() && team_fault(*team).empty();
+  const std::vector<block_span>& blocks = file.blocks_of(number);
+  return !blocks.empty() && block_loads(file, blocks.back());
 }
 
 // Whether replacing the block leaves every other team that loads as it is.
@@ -32,7 +30,7 @@ bool loads(const layout& file, int number) {
 bool others_stay(const layout& file, const block_span& old, int number) {
   std::set<int> touched;
   for (int line = old.header + 1; line < old.resume; ++line) {
-    const file_line& l = file.lines()[std::size_t(line)];
+    const file_line l = file.line(line);
     if (l.hash >= 0 && l.number != number) touched.insert(l.number);
   }
   for (int other : file.header_numbers()) {
@@ -45,7 +43,7 @@ bool others_stay(const layout& file, const block_span& old, int number) {
 }
 
 std::string in_place(const layout& file, const block_span& old, const std::string& block) {
-  const file_line& header = file.lines()[std::size_t(old.header)];
+  const file_line header = file.line(old.header);
   const int after_header = file.next_of(old.header);
   std::string out = bytes_between(file, 0, after_header);
   if (header.end == after_header) out += line_end;  // a header line that ends the file
@@ -53,7 +51,7 @@ std::string in_place(const layout& file, const block_span& old, const std::strin
   // What follows the block stays as it was; a block that ran to the end of
   // the file gets the second empty line every block of the game ends with.
   const int size = int(file.bytes().size());
-  const int after = old.resume < file.line_count() ? file.lines()[std::size_t(old.resume)].start : size;
+  const int after = old.resume < file.line_count() ? file.line(old.resume).start : size;
   if (!old.closed) out += line_end;
   out.append(file.bytes().begin() + after, file.bytes().end());
   return out;
@@ -74,9 +72,9 @@ int closing_lines(const layout& file) {
 
 std::string appended(const layout& file, const block_span& old, const std::string& block) {
   std::string out(file.bytes().begin(), file.bytes().end());
-  if (file.lines().back().end == int(file.bytes().size())) out += line_end;
+  if (file.line(file.line_count() - 1).end == int(file.bytes().size())) out += line_end;
   for (int i = closing_lines(file); i > 0; --i) out += line_end;
-  const file_line& header = file.lines()[std::size_t(old.header)];
+  const file_line header = file.line(old.header);
   for (char b : bytes_between(file, header.hash, header.end)) {
     if (b != '\r') out.push_back(b);
   }

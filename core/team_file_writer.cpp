@@ -146,9 +146,9 @@ void save_team(t_team& team) {
   if (fault.empty()) fault = text_fault(team);
   if (!fault.empty()) RuntimeError(cannot_save + u": " + describe_team(team, target, fault));
   platform::whole_file copy = platform::read_whole_file(copy_path, most_team_file_bytes);
-  if (copy.refusal == platform::read_refusal::missing) RuntimeError(cannot_read);
   // Half a copy would lose the teams after the failure.
-  if (copy.refusal != platform::read_refusal::none) RuntimeError(cannot_save);
+  if (copy.refusal == platform::read_refusal::failed) RuntimeError(cannot_save);
+  if (copy.refusal != platform::read_refusal::none) RuntimeError(cannot_read);
   clear_goalkeeper_skills(team);
   const std::string rebuilt = rewrite_team_file(layout(std::move(copy.bytes)), team.number, block_text(team));
   const bool saved = save_through_temporary(

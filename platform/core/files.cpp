@@ -220,6 +220,12 @@ opened_file open_for_reading(const std::string& name, std::int64_t most_bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return {nullptr, read_refusal::missing};
   read_refusal refusal = ::fstat(fd, &info) == 0 ? check(info, most_bytes) : read_refusal::missing;
+  // The system's own files (the process tables, the kernel's settings)
+  // pass for empty regular files and give bytes without end.
+  unsigned char first = 0;
+  if (refusal == read_refusal::none && info.st_size == 0 && ::read(fd, &first, 1) != 0) {
+    refusal = read_refusal::not_a_file;
+  }
   std::FILE* file = nullptr;
   if (refusal == read_refusal::none) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
