@@ -157,6 +157,52 @@ TEST_F(TeamFileWriterTest, GeneratedTeamFilesSurviveTheRoundTrip) {
   }
 }
 
+// A hand-edited value either loads and saves back as it was read, or is
+// refused at load, naming the team; never does a save change it unasked.
+TEST_F(TeamFileWriterTest, AHandEditedValueSavesBackAsItWasReadOrIsRefused) {
+  struct Case {
+    const char* label;
+    void (*edit)(PlayerRow&);
+    const char* refusal;  // nullptr: saves back byte for byte
+  } cases[] = {
+      {"skill level 9", [](PlayerRow& p) { p.skills = "9   2   3   4   5*  6   7   "; }, "player 2: PA level 9"},
+      {"skill level 8 with a star", [](PlayerRow& p) { p.skills = "1   2   3   4   5*  6   8*  "; },
+       "player 2: FI level 8"},
+      {"every skill at its top", [](PlayerRow& p) { p.skills = "7*  7*  7*  7*  7*  7*  7*  "; }, nullptr},
+      {"shirt number 0", [](PlayerRow& p) { p.number = 0; }, "shirt number 0"},
+      {"shirt number 999", [](PlayerRow& p) { p.number = 999; }, "shirt number 999"},
+      {"shirt number -99", [](PlayerRow& p) { p.number = -99; }, "shirt number -99"},
+      {"shirt number 99", [](PlayerRow& p) { p.number = 99; }, nullptr},
+      {"a hair code the game does not know", [](PlayerRow& p) { p.hair_code = 150; }, "player 2: hair code 150"},
+      {"the last hair code", [](PlayerRow& p) { p.hair_code = 808; }, nullptr},
+      {"a goalkeeper with skills", [](PlayerRow& p) { p.role = 0; }, "player 2: a goalkeeper with skills"},
+      {"a goalkeeper", [](PlayerRow& p) { p.role = 0, p.skills = "0   0   0   0   0   0   0   "; }, nullptr},
+      {"names of 14 letters", [](PlayerRow& p) { p.name = p.surname = "Fourteen chars"; }, nullptr},
+      {"a two-letter nationality", [](PlayerRow& p) { p.nationality = "IT"; }, nullptr},
+      {"the highest price", [](PlayerRow& p) { p.price = 49; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TeamBlock t;
+    t.name = "Hand Made";
+    t.players = 16;
+    for (int i = 1; i <= 16; ++i) {
+      PlayerRow p;
+      p.number = i;
+      if (i == 1) p.role = 0, p.skills = "0   0   0   0   0   0   0   ";
+      t.rows.push_back(p);
+    }
+    c.edit(t.rows[1]);
+    const std::string original = team_block(t) + team_block(TeamBlock{.number = 2});
+    if (c.refusal) {
+      put_file(zvt, original);
+      EXPECT_EQ(outcome(1), std::string("Invalid team file: data/team_tst.zvt, team 1 \"Hand Made\": ") + c.refusal);
+    } else {
+      round_trip(original);
+    }
+  }
+}
+
 TEST_F(TeamFileWriterTest, RegeneratedBlockLayout) {
   put_file(zvt, three_teams());
   auto team = load_for_editing(2);
