@@ -101,7 +101,9 @@ int save_init(int version, const t_settings& settings, const t_mouse& mouse, con
   });
   // Nothing on the screen: the game goes on with the settings it has, and
   // whoever looks at its output learns that they were not kept.
-  if (!saved) std::fprintf(stderr, "%s: the settings could not be saved\n", platform::to_path(settings_file_name).c_str());
+  if (!saved) {
+    std::fprintf(stderr, "%s: the settings could not be saved\n", platform::to_path(settings_file_name).c_str());
+  }
   return saved ? 1 : 0;
 }
 

@@ -170,9 +170,9 @@ TEST_F(TeamFileReaderTest, AHashAfterTheHeaderLineIsRefused) {
     t.rows.assign(16, PlayerRow{});
     for (int i = 0; i < 16; ++i) t.rows[std::size_t(i)].number = i + 1;
     c.change(t);
-    EXPECT_EQ(fault_of(team_block(t) + team_block(before)),
-              std::string("Invalid team file: data/team_tst.zvt, team 1 \"") + (c.line == 3 ? "Club #1        2" : "Club") +
-                  "\": \"#\" in line " + std::to_string(c.line));
+    const std::string name = c.line == 3 ? "Club #1        2" : "Club";
+    EXPECT_EQ(fault_of(team_block(t) + team_block(before)), "Invalid team file: data/team_tst.zvt, team 1 \"" + name +
+                                                                 "\": \"#\" in line " + std::to_string(c.line));
     EXPECT_EQ(load(2)->player_count, 16) << "the team after it";
   }
   // A squad without its empty line runs into the next header.

@@ -185,8 +185,8 @@ TEST_F(OddFiles, EveryReaderRefusesWhatIsNoDataFile) {
          swap_png_palette(CreateBankStream(bank), bank, u"images/stadium/palettes/dry_sunny.pal");
        },
        "palette not found", true},
-      {"image", "images/arrow.png", [] { load_image(u"images", u"arrow.png", 0, 0); }, "File not found: images/arrow.png",
-       true, "", "Error while loading: images/arrow.png"},
+      {"image", "images/arrow.png", [] { load_image(u"images", u"arrow.png", 0, 0); },
+       "File not found: images/arrow.png", true, "", "Error while loading: images/arrow.png"},
       {"image opened directly", "images/arrow.png",
        [] {
          if (!LoadPixmap(std::string("images/arrow.png"))) RuntimeError("no picture");

@@ -86,7 +86,8 @@ TEST_F(HeaderScan, EveryTeamTheReaderTakesIsListedOnceAndNoMore) {
 }
 
 TEST_F(HeaderScan, TeamNumberComesFromColumnsElevenToThirteen) {
-  write_team_file("tst", short_block("#TEAM      42\r\nC\r\nN\r\nT\r\nD\r\n") + "#TEAM     1234\r\nC\r\nN\r\nT\r\nD\r\n");
+  write_team_file("tst",
+                  short_block("#TEAM      42\r\nC\r\nN\r\nT\r\nD\r\n") + "#TEAM     1234\r\nC\r\nN\r\nT\r\nD\r\n");
   const std::vector<team_header> h = scan_team_headers(u"tst");
   ASSERT_EQ(h.size(), 2u);
   EXPECT_EQ(h[0].number, 42);
