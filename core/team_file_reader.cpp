@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -34,10 +34,9 @@ std::u16string text_from(const std::u16string& line, int column) { return Trim(M
 // The skills in the order of their cells, with the names the players header
 // gives their columns.
 constexpr std::array<int t_player::*, skill_count> skill_fields = {
-    &t_player::passing, &t_player::shooting, &t_player::heading,  &t_player::tackling,
-    &t_player::ball_control, &t_player::speed, &t_player::finishing};
-constexpr std::array<std::u16string_view, skill_count> skill_names = {u"PA", u"SH", u"HE", u"TA",
-                                                                     u"BC", u"SP", u"FI"};
+    &t_player::passing,      &t_player::shooting, &t_player::heading,  &t_player::tackling,
+    &t_player::ball_control, &t_player::speed,    &t_player::finishing};
+constexpr std::array<std::u16string_view, skill_count> skill_names = {u"PA", u"SH", u"HE", u"TA", u"BC", u"SP", u"FI"};
 
 std::u16string player_named(const t_player& player) { return u"player " + Str(player.number) + u": "; }
 

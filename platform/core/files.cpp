@@ -191,9 +191,6 @@ void remove_left_temporary_files(const std::string& target, const std::string& k
   }
   ::closedir(dir);
 }
-}  // namespace platform
-
-namespace platform {
 
 std::string describe(read_refusal refusal, std::int64_t most_bytes) {
   switch (refusal) {
@@ -242,6 +239,7 @@ opened_file open_for_reading(const std::string& name, std::int64_t most_bytes) {
 }
 
 whole_file read_whole_file(const std::string& path, std::int64_t most_bytes) {
+  most_bytes = std::clamp<std::int64_t>(most_bytes, 0, INT_MAX);
   opened_file opened = open_for_reading(path, most_bytes);
   if (!opened.stream) return {{}, opened.refusal};
   whole_file whole{ReadAllBytes(opened.stream), read_refusal::none};

@@ -193,7 +193,9 @@ TEST_F(TeamFileWriterTest, AHandEditedValueSavesBackAsItWasReadOrIsRefused) {
       t.rows.push_back(p);
     }
     c.edit(t.rows[1]);
-    const std::string original = team_block(t) + team_block(TeamBlock{.number = 2});
+    TeamBlock second;
+    second.number = 2;
+    const std::string original = team_block(t) + team_block(second);
     if (c.refusal) {
       put_file(zvt, original);
       EXPECT_EQ(outcome(1), std::string("Invalid team file: data/team_tst.zvt, team 1 \"Hand Made\": ") + c.refusal);
