@@ -158,15 +158,20 @@ TEST(MatchSounds, CrowdLoopJoinsItselfWithoutASeam) {
 }
 
 // Over a whole loop no stretch of the bed comes back: how the loudness
-// moves from one 50 ms to the next over any 3 seconds is unlike how it moves
-// over any later 3 seconds, at any offset, as it would not be had a part of
-// the loop been copied (a copied half scores about 0.8, the bed under 0.5).
+// moves over 50 ms, read every 10 ms, over any 3 seconds is unlike how it
+// moves over any later 3 seconds, at any offset, as it would not be had a
+// part of the loop been copied: three seconds copied elsewhere score above
+// 0.9, the bed about 0.5. Reading every 10 ms finds a copy wherever it lands
+// (read on the 50 ms grid alone, a copy that falls between its steps scores
+// no higher than the bed's best chance match).
 TEST(MatchSounds, CrowdBedNeverRepeatsWithinItsLoop) {
   const Sound& crowd = decoded("crowd.ogg");
-  const auto levels = window_levels(crowd, crowd.rate / 20);
+  const long hop = crowd.rate / 100, window = crowd.rate / 20, reads_per_window = window / hop;
+  std::vector<double> levels;
+  for (long at = 0; at + window <= crowd.frames(); at += hop) levels.push_back(rms_db(crowd, at, at + window));
   std::vector<double> moves;
-  for (size_t i = 1; i < levels.size(); ++i) moves.push_back(levels[i] - levels[i - 1]);
-  constexpr size_t stretch = 60, step = 10;
+  for (size_t i = size_t(reads_per_window); i < levels.size(); ++i) moves.push_back(levels[i] - levels[i - size_t(reads_per_window)]);
+  constexpr size_t stretch = 300, step = 50;
   ASSERT_GT(moves.size(), 4 * stretch);
   double most_alike = -1.0;
   for (size_t a = 0; a + stretch <= moves.size(); a += step)
@@ -175,7 +180,7 @@ TEST(MatchSounds, CrowdBedNeverRepeatsWithinItsLoop) {
       const std::vector<double> y(moves.begin() + long(b), moves.begin() + long(b + stretch));
       most_alike = std::max(most_alike, correlation(x, y));
     }
-  EXPECT_LT(most_alike, 0.6);
+  EXPECT_LT(most_alike, 0.7);
 }
 
 TEST(MatchSounds, CommentaryStandsAboveTheCrowdAndTheRoar) {
