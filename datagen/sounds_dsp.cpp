@@ -333,23 +333,39 @@ void limit(Track& track, double ceiling_db) {
   dip(track, need);
 }
 
-void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db) {
+void soft_clip(Track& track, double ceiling_db, double knee_db) {
+  const double ceiling = from_db(ceiling_db), knee = from_db(ceiling_db - knee_db), room = ceiling - knee;
+  auto bend = [&](double& v) {
+    const double a = std::abs(v);
+    if (a > knee) v = std::copysign(knee + room * std::tanh((a - knee) / room), v);
+  };
+  for (size_t i = 0; i < track.left.size(); ++i) {
+    bend(track.left[i]);
+    bend(track.right[i]);
+  }
+}
+
+void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db, double clip_db) {
   // The limited sound's loudness rises with the gain before the limiter:
   // halve the range of gains (dB from the levelled sound) until it fits. A
   // sound too peaky to get there is driven no harder than `most_drive`, short
   // of its loudness rather than crushed.
   constexpr double most_drive = 6.0;
+  auto hold = [&](Track& t) {
+    limit(t, ceiling_db + clip_db);
+    if (clip_db > 0.0) soft_clip(t, ceiling_db, 2.0 * clip_db);
+  };
   level_loudest(track, seconds, loudest_db);
   double lo = -24.0, hi = most_drive;
   for (int round = 0; round < 18; ++round) {
     const double gain = 0.5 * (lo + hi);
     Track trial = track;
     scale(trial, from_db(gain));
-    limit(trial, ceiling_db);
+    hold(trial);
     (to_db(loudest_stretch(trial, seconds)) < loudest_db ? lo : hi) = gain;
   }
   scale(track, from_db(lo));
-  limit(track, ceiling_db);
+  hold(track);
 }
 
 namespace {

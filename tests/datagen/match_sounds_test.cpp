@@ -36,7 +36,7 @@ struct Expected {
 // Lengths, peaks and loudness (dBFS) the sounds are built to.
 const std::vector<Expected> match_sounds{
     {"intro.ogg", mix_rate, 2, 4.0, 10.0, -9.0, -1.0, -26.0, -12.0},
-    {"crowd.ogg", bed_rate, 1, 60.0, 90.0, -8.0, -1.0, -19.0, -15.0},
+    {"crowd.ogg", bed_rate, 1, 60.0, 90.0, -9.0, -1.0, -21.0, -18.0},
     {"bounce.ogg", mix_rate, 1, 0.1, 0.6, -6.0, -1.0, -30.0, -10.0},
     {"kick.ogg", mix_rate, 1, 0.1, 0.6, -6.0, -1.0, -30.0, -10.0},
     {"whistle.ogg", mix_rate, 1, 0.4, 2.0, -6.0, -1.0, -18.0, -6.0},
@@ -87,9 +87,12 @@ std::vector<double> window_levels(const Sound& s, long window) {
   return levels;
 }
 
+// The loudest stretch of `window` frames, wherever it starts (read every
+// quarter window).
 double loudest_window_db(const Sound& s, long window) {
-  const auto levels = window_levels(s, window);
-  return *std::max_element(levels.begin(), levels.end());
+  double loudest = -200.0;
+  for (long at = 0; at + window <= s.frames(); at += std::max(1L, window / 4)) loudest = std::max(loudest, rms_db(s, at, at + window));
+  return loudest;
 }
 
 // Loudness contour in 20 ms steps: what was said, whatever the bed under it.
@@ -183,40 +186,52 @@ TEST(MatchSounds, CrowdBedNeverRepeatsWithinItsLoop) {
   EXPECT_LT(most_alike, 0.7);
 }
 
-TEST(MatchSounds, CommentaryStandsAboveTheCrowdAndTheRoar) {
-  const double crowd = rms_db(decoded("crowd.ogg"));
-  const double roar = loudest_window_db(decoded("homegoal.ogg"), mix_rate / 2);
-  for (const std::string& file : commentary_files()) {
-    SCOPED_TRACE(file);
-    const Sound& line = decoded(file);
-    ASSERT_GT(line.frames(), mix_rate / 2);
-    // The line opens on its crowd bed alone, after a short fade-in.
-    const double bed = rms_db(line, mix_rate / 8, mix_rate / 4);
-    const double voice = loudest_window_db(line, mix_rate / 2);
-    EXPECT_GE(voice - bed, 12.0) << "the voice is lost in its own crowd bed";
-    EXPECT_GE(voice - crowd, 5.5) << "the voice is lost in the match crowd";
-    EXPECT_GE(voice - roar, 2.0) << "the voice is lost in the goal roar";
-  }
+// The crowd and its chants together: the bed a match plays, bar the ball's
+// knocks (which lift it about 1.5 dB more, see match_mix_test.cpp).
+double bed_db() {
+  const double crowd = rms_db(decoded("crowd.ogg")), chant = rms_db(decoded("chant.ogg"));
+  return 10.0 * std::log10(std::pow(10.0, crowd / 10.0) + std::pow(10.0, chant / 10.0));
 }
 
 // Every channel of the match plays at the same volume (0.1 per step of the
 // effects volume), so what a sample has over the bed in its file it has in
 // play; match_mix_test.cpp measures the mix of a whole match.
+TEST(MatchSounds, CommentaryStandsClearlyAboveTheCrowdAndTheRoar) {
+  const double bed = bed_db();
+  const double roar = loudest_window_db(decoded("homegoal.ogg"), mix_rate / 2);
+  for (const std::string& file : commentary_files()) {
+    SCOPED_TRACE(file);
+    const Sound& line = decoded(file);
+    ASSERT_GT(line.frames(), mix_rate / 2);
+    // The line opens on its own stretch of crowd alone, after a short
+    // fade-in: kept low, as the match's bed plays under it anyway.
+    const double own_crowd = rms_db(line, mix_rate / 8, mix_rate / 4);
+    const double voice = loudest_window_db(line, mix_rate / 2);
+    EXPECT_GE(voice - own_crowd, 20.0) << "the line brings too much crowd of its own";
+    EXPECT_GE(voice - bed, 8.5) << "the voice is lost in the match crowd";
+    EXPECT_GE(voice - roar, 4.5) << "the voice is lost in the goal roar";
+  }
+}
+
 TEST(MatchSounds, EffectsSitAboveTheCrowdBed) {
-  const double crowd = rms_db(decoded("crowd.ogg"));
+  const double bed = bed_db();
+  // The match plays most touches of the ball as the press that starts a
+  // kick, at half the kick's volume.
+  const double press = 20.0 * std::log10(0.5);
   struct Above {
     const char* file;
     long window;  // frames at the mix rate
-    double least_db;
+    double played_db, least_db;
   };
   const Above above[] = {
-      {"kick.ogg", mix_rate / 50, 8.0},     {"bounce.ogg", mix_rate / 50, 6.0},  // by their knock
-      {"whistle.ogg", mix_rate / 2, 8.0},   {"endgame.ogg", mix_rate / 2, 8.0},
+      {"kick.ogg", mix_rate / 50, press, 9.0},   {"bounce.ogg", mix_rate / 50, 0.0, 6.0},  // by their knock
+      {"whistle.ogg", mix_rate / 2, 0.0, 9.5},   {"endgame.ogg", mix_rate / 2, 0.0, 9.5},
       // The crowd's outbursts add to the bed they rise from.
-      {"homegoal.ogg", mix_rate / 2, 3.0},  {"missgoal.ogg", mix_rate / 2, 2.0},
-      {"intro.ogg", mix_rate / 2, 2.0},
+      {"homegoal.ogg", mix_rate / 2, 0.0, 3.0},  {"missgoal.ogg", mix_rate / 2, 0.0, 2.5},
+      {"intro.ogg", mix_rate / 2, 0.0, 2.0},
   };
-  for (const Above& a : above) EXPECT_GE(loudest_window_db(decoded(a.file), a.window) - crowd, a.least_db) << a.file;
+  for (const Above& a : above)
+    EXPECT_GE(loudest_window_db(decoded(a.file), a.window) + a.played_db - bed, a.least_db) << a.file;
 }
 
 int default_volume(int t_settings::*volume) {
@@ -227,18 +242,14 @@ int default_volume(int t_settings::*volume) {
   return s.*volume;
 }
 
-// As a new player hears them, at the default volumes (0.1 of a channel's
-// full level per step): the crowd bed near -24 dBFS, and the menu music at
-// about the level of the match it leads to.
-TEST(MatchSounds, InPlayTheBedSitsNearMinus24AsLoudAsTheMenuMusic) {
+// As a new player hears them, at the default effects volume (0.1 of a
+// channel's full level per step): the crowd with its chants a little under
+// -24 dBFS, which the ball's knocks bring to about -24 in play (measured
+// with the menu music in match_mix_test.cpp).
+TEST(MatchSounds, TheCrowdAndItsChantsSitJustUnderMinus24) {
   const double effects = 20.0 * std::log10(double(sound_volume_step) * default_volume(&t_settings::sound_volume));
-  const double music = 20.0 * std::log10(0.1 * default_volume(&t_settings::music_volume));
-  const double bed = rms_db(decoded("crowd.ogg")) + effects;
-  EXPECT_GE(bed, -26.0);
-  EXPECT_LE(bed, -22.0);
-  const TSound menu = LoadSound((generated::game_dir() / "music/menu.ogg").string());
-  ASSERT_TRUE(menu);
-  EXPECT_NEAR(rms_db(*menu) + music, bed, 2.0);
+  EXPECT_GE(bed_db() + effects, -27.0);
+  EXPECT_LE(bed_db() + effects, -24.5);
 }
 
 TEST(MatchSounds, WhistleTrillsNearThreeKilohertz) {
