@@ -282,17 +282,17 @@ void level_loudest(Track& track, double seconds, double db) {
   scale(track, from_db(db) / r);
 }
 
-void limit(Track& track, double ceiling_db) {
+namespace {
+
+// Scales the track by a smooth gain that comes down to at most `need[i]` at
+// every frame i and dips a few milliseconds round it (look-ahead and release
+// alike); a loop's gain runs round its seam. Where every need within reach
+// is 1 nothing changes.
+void dip(Track& track, const std::vector<double>& need) {
   // Half the width of the gain's dip round a peak: long enough not to be
   // heard as distortion, short enough not to be heard as pumping.
   const long reach = frames_of(0.004);
-  const double ceiling = from_db(ceiling_db);
   const long n = track.frames();
-  std::vector<double> need(static_cast<size_t>(n));
-  for (long i = 0; i < n; ++i) {
-    const double p = std::max(std::abs(track.left[size_t(i)]), std::abs(track.right[size_t(i)]));
-    need[size_t(i)] = p > ceiling ? ceiling / p : 1.0;
-  }
   auto at = [&](const std::vector<double>& v, long i) {
     if (track.loop) return v[size_t(((i % n) + n) % n)];
     return i >= 0 && i < n ? v[size_t(i)] : 1.0;
@@ -321,23 +321,51 @@ void limit(Track& track, double ceiling_db) {
   }
 }
 
-void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db) {
+}  // namespace
+
+void limit(Track& track, double ceiling_db) {
+  const double ceiling = from_db(ceiling_db);
+  std::vector<double> need(size_t(track.frames()));
+  for (size_t i = 0; i < need.size(); ++i) {
+    const double p = std::max(std::abs(track.left[i]), std::abs(track.right[i]));
+    need[i] = p > ceiling ? ceiling / p : 1.0;
+  }
+  dip(track, need);
+}
+
+void soft_clip(Track& track, double ceiling_db, double knee_db) {
+  const double ceiling = from_db(ceiling_db), knee = from_db(ceiling_db - knee_db), room = ceiling - knee;
+  auto bend = [&](double& v) {
+    const double a = std::abs(v);
+    if (a > knee) v = std::copysign(knee + room * std::tanh((a - knee) / room), v);
+  };
+  for (size_t i = 0; i < track.left.size(); ++i) {
+    bend(track.left[i]);
+    bend(track.right[i]);
+  }
+}
+
+void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db, double clip_db) {
   // The limited sound's loudness rises with the gain before the limiter:
   // halve the range of gains (dB from the levelled sound) until it fits. A
   // sound too peaky to get there is driven no harder than `most_drive`, short
   // of its loudness rather than crushed.
   constexpr double most_drive = 6.0;
+  auto hold = [&](Track& t) {
+    limit(t, ceiling_db + clip_db);
+    if (clip_db > 0.0) soft_clip(t, ceiling_db, 2.0 * clip_db);
+  };
   level_loudest(track, seconds, loudest_db);
   double lo = -24.0, hi = most_drive;
   for (int round = 0; round < 18; ++round) {
     const double gain = 0.5 * (lo + hi);
     Track trial = track;
     scale(trial, from_db(gain));
-    limit(trial, ceiling_db);
+    hold(trial);
     (to_db(loudest_stretch(trial, seconds)) < loudest_db ? lo : hi) = gain;
   }
   scale(track, from_db(lo));
-  limit(track, ceiling_db);
+  hold(track);
 }
 
 namespace {
@@ -364,22 +392,52 @@ std::vector<double> downsample(const std::vector<double>& samples, bool loop) {
 
 void write_sound(const path& file, const Track& track, int channels, int at_rate) {
   if (at_rate != rate && at_rate != half_rate) throw std::logic_error("sounds are written at the rate or half of it");
-  auto pcm = [](double v) { return int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); };
-  std::vector<double> left = track.left, right = track.right;
+  Track out = track;
   if (channels == 1) {
-    for (size_t i = 0; i < left.size(); ++i) left[i] = 0.5 * (left[i] + right[i]);
+    for (size_t i = 0; i < out.left.size(); ++i) out.left[i] = out.right[i] = 0.5 * (out.left[i] + out.right[i]);
   }
   if (at_rate == half_rate) {
-    left = downsample(left, track.loop);
-    right = channels == 1 ? left : downsample(right, track.loop);
+    out.left = downsample(out.left, track.loop);
+    out.right = channels == 1 ? out.left : downsample(out.right, track.loop);
   }
-  std::vector<int16_t> out;
-  out.reserve(left.size() * size_t(channels));
-  for (size_t i = 0; i < left.size(); ++i) {
-    out.push_back(pcm(left[i]));
-    if (channels == 2) out.push_back(pcm(right[i]));
+  auto pcm = [](double v) { return int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); };
+  auto encode = [&] {
+    std::vector<int16_t> samples;
+    samples.reserve(out.left.size() * size_t(channels));
+    for (size_t i = 0; i < out.left.size(); ++i) {
+      samples.push_back(pcm(out.left[i]));
+      if (channels == 2) samples.push_back(pcm(out.right[i]));
+    }
+    return encode_ogg(file, at_rate, channels, samples);
+  };
+  // Vorbis moves the waveform a little: a dense sound held right under its
+  // ceiling can come back from the decoder a dB or more over it, mostly at
+  // loud hisses and clicks. Where the decoded file peaks over the file
+  // ceiling the sound is dipped there, as the limiter dips it, and encoded
+  // again; a few rounds bring every frame under.
+  constexpr double file_ceiling_db = -1.2;
+  constexpr double margin = 0.98;  // each dip a little deeper than it must be
+  constexpr int rounds = 6;
+  const double ceiling = from_db(file_ceiling_db) * 32767.0;
+  std::vector<uint8_t> bytes = encode();
+  for (int round = 0; round < rounds; ++round) {
+    const std::vector<int16_t> decoded = decode_ogg(file, bytes);
+    std::vector<double> need(out.left.size(), 1.0);
+    bool over = false;
+    for (size_t i = 0; i < decoded.size() / size_t(channels) && i < need.size(); ++i) {
+      for (int c = 0; c < channels; ++c) {
+        const double p = std::abs(double(decoded[i * size_t(channels) + size_t(c)]));
+        if (p > ceiling) {
+          need[i] = std::min(need[i], margin * ceiling / p);
+          over = true;
+        }
+      }
+    }
+    if (!over) break;
+    dip(out, need);
+    bytes = encode();
   }
-  write_ogg(file, at_rate, channels, out);
+  write_bytes(file, bytes);
 }
 
 }  // namespace datagen::sound

@@ -144,10 +144,17 @@ void level_loudest(Track& track, double seconds, double db);
 // milliseconds round each peak (look-ahead and release alike); a loop's gain
 // runs round its seam. Nothing below the ceiling changes.
 void limit(Track& track, double ceiling_db);
+// Rounds off the peaks that come within `knee_db` of `ceiling_db` dBFS,
+// bending them smoothly towards the ceiling, which nothing reaches; below
+// the knee nothing changes. A broadcast chain's last stage: it lowers the
+// crest within each pitch period, which no smooth gain can.
+void soft_clip(Track& track, double ceiling_db, double knee_db);
 // Brings the loudest stretch of `seconds` to `loudest_db` with the peaks held
 // under `ceiling_db`: the gain before the limiter is chosen so that the
-// limited sound, not the raw one, has that loudness.
-void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db);
+// limited sound, not the raw one, has that loudness. With `clip_db` the
+// limiter holds the peaks that much higher and soft_clip (with a knee of
+// twice that) takes them the rest of the way down.
+void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db, double clip_db = 0.0);
 
 // Writes the track as Ogg Vorbis with `channels` 1 (the two sides mixed) or 2,
 // at the rate or, filtered and decimated, at half_rate.

@@ -31,13 +31,13 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int out_rate = platform::audio::kOutputRate;
 
-// The effects volume a new player starts with (0..10).
-int default_sound_volume() {
+// The volumes a new player starts with (0..10).
+int default_volume(int t_settings::*volume) {
   t_settings s;
   t_mouse mouse;
   t_key_set one, two;
   default_init(s, mouse, one, two);
-  return s.sound_volume;
+  return s.*volume;
 }
 
 struct Mix {
@@ -49,24 +49,8 @@ struct Mix {
     float volume;
   };
   std::multimap<std::string, Play> plays;
-  // The mix below about 400 Hz, where the ball's thumps sit and the crowd's
-  // voices hardly reach.
-  std::vector<std::int16_t> low;
   long frames() const { return long(samples.size() / 2); }
 };
-
-std::vector<std::int16_t> low_band(const std::vector<std::int16_t>& samples) {
-  const double g = 1.0 - std::exp(-2.0 * 3.141592653589793 * 400.0 / out_rate);
-  std::vector<std::int16_t> out(samples.size());
-  double y1[2] = {0, 0}, y2[2] = {0, 0};
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const size_t c = i % 2;
-    y1[c] += g * (samples[i] - y1[c]);
-    y2[c] += g * (y1[c] - y2[c]);
-    out[i] = std::int16_t(std::lround(y2[c]));
-  }
-  return out;
-}
 
 std::string file_name(const std::string& path) { return fs::path(path).filename().string(); }
 
@@ -121,7 +105,7 @@ Mix play_a_match() {
   o.sides[1].team_file = u"eng";
   o.seed = 11;
   o.match_length = 0;
-  o.sound_volume = default_sound_volume();
+  o.sound_volume = default_volume(&t_settings::sound_volume);
   o.chants = 1;
   o.commentary = 1;
   const match_runner::result r = match_runner::play(o);
@@ -157,7 +141,6 @@ const Mix& match_mix() {
     const fs::path folder = fs::path(ZS_GAME_DIR).parent_path() / "screenshots";
     fs::create_directories(folder);
     write_wav(folder / "match_mix.wav", m.samples);
-    m.low = low_band(m.samples);
     return m;
   }();
   return mix;
@@ -179,9 +162,13 @@ double loudest_db(const Samples& s, long from, long to, long window) {
   return loudest;
 }
 
+// The commentary lines are the files named by their number.
+bool is_commentary(const std::string& file) { return std::isdigit(static_cast<unsigned char>(file[0])) != 0; }
+
 // The bed: the median second of the match from the crowd's start on, where
 // the crowd (and its chants) carry on under whatever else plays.
-double bed_db(const Mix& m, const Samples& s) {
+double bed_db(const Mix& m) {
+  const Samples& s = m.samples;
   std::vector<double> seconds;
   const long start = m.plays.count("crowd.ogg") ? m.plays.find("crowd.ogg")->second.at : 0;
   for (long at = start; at + out_rate <= frames_of(s); at += out_rate) seconds.push_back(rms_db(s, at, at + out_rate));
@@ -189,49 +176,75 @@ double bed_db(const Mix& m, const Samples& s) {
   return seconds.empty() ? -200.0 : seconds[seconds.size() / 2];
 }
 
-TEST(MatchMix, TheBedSitsNearMinus24AndNothingClips) {
+// The bed around -24 dBFS, as loud as the menu music that leads to the match
+// (0.1 of its full level per step of the music volume).
+TEST(MatchMix, TheBedSitsNearMinus24AsLoudAsTheMenuMusicAndNothingClips) {
   const Mix& m = match_mix();
   ASSERT_GT(m.frames(), 60L * out_rate) << "the match played less than a minute of sound";
   ASSERT_EQ(m.plays.count("crowd.ogg"), 1u);
   int peak = 0;
   for (std::int16_t v : m.samples) peak = std::max(peak, std::abs(int(v)));
   EXPECT_LT(db(peak / 32768.0), -1.0) << "the mix comes too close to clipping";
-  const double bed = bed_db(m, m.samples);
-  EXPECT_GE(bed, -26.0);
-  EXPECT_LE(bed, -22.0);
+  const double bed = bed_db(m);
+  EXPECT_GE(bed, -25.0);
+  EXPECT_LE(bed, -23.0);
+  const TSound menu = LoadSound((generated::game_dir() / "music/menu.ogg").string());
+  ASSERT_TRUE(menu);
+  const double music = db(0.1 * default_volume(&t_settings::music_volume));
+  EXPECT_NEAR(rms_db(menu->samples, 0, menu->frames()) + music, bed, 1.5);
 }
 
 // Each sample heard over the bed by its loud part in the mix, as soon as it
-// starts: whistles, roars and commentary by their loudest half second; the
-// ball's knocks by their loudest 20 ms in the low band, where they sit and
-// the crowd does not. The match plays most touches of the ball at half
-// strength (the press that starts a kick): those must knock through too.
+// starts: whistles, roars and commentary by their loudest half second, the
+// ball's knocks by their loudest 20 ms. The match plays nearly every touch of
+// the ball as the press that starts a kick, at half a kick's volume: even
+// that must knock through.
 TEST(MatchMix, KicksWhistlesRoarsAndCommentaryStandAboveTheBed) {
   const Mix& m = match_mix();
   struct Above {
     std::string what;
-    bool low;
     double window_seconds, reach_seconds, least_db;
   };
   const Above above[] = {
-      {"kick.ogg", true, 0.02, 0.1, 6.0},        {"whistle.ogg", false, 0.5, 0.8, 7.0},
-      {"endgame.ogg", false, 0.5, 2.5, 7.0},     {"homegoal.ogg", false, 0.5, 1.5, 5.0},
-      {"commentary", false, 0.5, 2.5, 6.0},
+      {"kick.ogg", 0.02, 0.1, 7.0},      {"whistle.ogg", 0.5, 0.8, 8.0},     {"endgame.ogg", 0.5, 2.5, 8.0},
+      {"homegoal.ogg", 0.5, 1.5, 7.0},   {"commentary", 0.5, 2.5, 8.5},
   };
+  const double bed = bed_db(m);
   for (const Above& a : above) {
     SCOPED_TRACE(a.what);
-    const Samples& s = a.low ? m.low : m.samples;
-    const double bed = bed_db(m, s);
     int heard = 0;
     for (const auto& [file, play] : m.plays) {
-      const bool commentary = std::isdigit(static_cast<unsigned char>(file[0])) != 0;
-      if (a.what == "commentary" ? !commentary : file != a.what) continue;
+      if (a.what == "commentary" ? !is_commentary(file) : file != a.what) continue;
       const long window = long(a.window_seconds * out_rate);
-      const double loud = loudest_db(s, play.at, play.at + long(a.reach_seconds * out_rate), window);
+      const double loud = loudest_db(m.samples, play.at, play.at + long(a.reach_seconds * out_rate), window);
       EXPECT_GE(loud - bed, a.least_db) << file << " at " << play.at / out_rate << " s";
       ++heard;
     }
     EXPECT_GT(heard, 0) << "the match never played it";
+  }
+}
+
+// One match calls only a few of the commentary lines: every line, played as
+// the match plays commentary, stands out of this match's bed by its loudest
+// half second (the bed under it counted, as in the mix).
+TEST(MatchMix, EveryCommentaryLineStandsAboveTheBed) {
+  const Mix& m = match_mix();
+  float volume = -1.0f;
+  for (const auto& [file, play] : m.plays)
+    if (is_commentary(file)) volume = play.volume;
+  ASSERT_GT(volume, 0.0f) << "the match never called a line";
+  const double bed = bed_db(m);
+  for (const fs::directory_entry& entry : fs::directory_iterator(generated::game_dir() / "sfx/commentary")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const TSound line = LoadSound(entry.path().string());
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->channels, 1);
+    // Mono to the mixer's two sides, at the match's volume.
+    Samples both;
+    for (std::int16_t v : line->samples) both.insert(both.end(), 2, std::int16_t(std::lround(v * volume)));
+    const double voice = loudest_db(both, 0, frames_of(both), out_rate / 2);
+    const double heard = 10.0 * std::log10(std::pow(10.0, voice / 10.0) + std::pow(10.0, bed / 10.0));
+    EXPECT_GE(heard - bed, 7.5);
   }
 }
 

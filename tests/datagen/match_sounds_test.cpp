@@ -36,7 +36,7 @@ struct Expected {
 // Lengths, peaks and loudness (dBFS) the sounds are built to.
 const std::vector<Expected> match_sounds{
     {"intro.ogg", mix_rate, 2, 4.0, 10.0, -9.0, -1.0, -26.0, -12.0},
-    {"crowd.ogg", bed_rate, 1, 60.0, 90.0, -8.0, -1.0, -19.0, -15.0},
+    {"crowd.ogg", bed_rate, 1, 60.0, 90.0, -9.0, -1.0, -21.0, -18.0},
     {"bounce.ogg", mix_rate, 1, 0.1, 0.6, -6.0, -1.0, -30.0, -10.0},
     {"kick.ogg", mix_rate, 1, 0.1, 0.6, -6.0, -1.0, -30.0, -10.0},
     {"whistle.ogg", mix_rate, 1, 0.4, 2.0, -6.0, -1.0, -18.0, -6.0},
@@ -87,9 +87,12 @@ std::vector<double> window_levels(const Sound& s, long window) {
   return levels;
 }
 
+// The loudest stretch of `window` frames, wherever it starts (read every
+// quarter window).
 double loudest_window_db(const Sound& s, long window) {
-  const auto levels = window_levels(s, window);
-  return *std::max_element(levels.begin(), levels.end());
+  double loudest = -200.0;
+  for (long at = 0; at + window <= s.frames(); at += std::max(1L, window / 4)) loudest = std::max(loudest, rms_db(s, at, at + window));
+  return loudest;
 }
 
 // Loudness contour in 20 ms steps: what was said, whatever the bed under it.
@@ -158,15 +161,20 @@ TEST(MatchSounds, CrowdLoopJoinsItselfWithoutASeam) {
 }
 
 // Over a whole loop no stretch of the bed comes back: how the loudness
-// moves from one 50 ms to the next over any 3 seconds is unlike how it moves
-// over any later 3 seconds, at any offset, as it would not be had a part of
-// the loop been copied (a copied half scores about 0.8, the bed under 0.5).
+// moves over 50 ms, read every 10 ms, over any 3 seconds is unlike how it
+// moves over any later 3 seconds, at any offset, as it would not be had a
+// part of the loop been copied: three seconds copied elsewhere score above
+// 0.9, the bed about 0.5. Reading every 10 ms finds a copy wherever it lands
+// (read on the 50 ms grid alone, a copy that falls between its steps scores
+// no higher than the bed's best chance match).
 TEST(MatchSounds, CrowdBedNeverRepeatsWithinItsLoop) {
   const Sound& crowd = decoded("crowd.ogg");
-  const auto levels = window_levels(crowd, crowd.rate / 20);
+  const long hop = crowd.rate / 100, window = crowd.rate / 20, reads_per_window = window / hop;
+  std::vector<double> levels;
+  for (long at = 0; at + window <= crowd.frames(); at += hop) levels.push_back(rms_db(crowd, at, at + window));
   std::vector<double> moves;
-  for (size_t i = 1; i < levels.size(); ++i) moves.push_back(levels[i] - levels[i - 1]);
-  constexpr size_t stretch = 60, step = 10;
+  for (size_t i = size_t(reads_per_window); i < levels.size(); ++i) moves.push_back(levels[i] - levels[i - size_t(reads_per_window)]);
+  constexpr size_t stretch = 300, step = 50;
   ASSERT_GT(moves.size(), 4 * stretch);
   double most_alike = -1.0;
   for (size_t a = 0; a + stretch <= moves.size(); a += step)
@@ -175,43 +183,55 @@ TEST(MatchSounds, CrowdBedNeverRepeatsWithinItsLoop) {
       const std::vector<double> y(moves.begin() + long(b), moves.begin() + long(b + stretch));
       most_alike = std::max(most_alike, correlation(x, y));
     }
-  EXPECT_LT(most_alike, 0.6);
+  EXPECT_LT(most_alike, 0.7);
 }
 
-TEST(MatchSounds, CommentaryStandsAboveTheCrowdAndTheRoar) {
-  const double crowd = rms_db(decoded("crowd.ogg"));
-  const double roar = loudest_window_db(decoded("homegoal.ogg"), mix_rate / 2);
-  for (const std::string& file : commentary_files()) {
-    SCOPED_TRACE(file);
-    const Sound& line = decoded(file);
-    ASSERT_GT(line.frames(), mix_rate / 2);
-    // The line opens on its crowd bed alone, after a short fade-in.
-    const double bed = rms_db(line, mix_rate / 8, mix_rate / 4);
-    const double voice = loudest_window_db(line, mix_rate / 2);
-    EXPECT_GE(voice - bed, 12.0) << "the voice is lost in its own crowd bed";
-    EXPECT_GE(voice - crowd, 5.5) << "the voice is lost in the match crowd";
-    EXPECT_GE(voice - roar, 2.0) << "the voice is lost in the goal roar";
-  }
+// The crowd and its chants together: the bed a match plays, bar the ball's
+// knocks (which lift it about 1.5 dB more, see match_mix_test.cpp).
+double bed_db() {
+  const double crowd = rms_db(decoded("crowd.ogg")), chant = rms_db(decoded("chant.ogg"));
+  return 10.0 * std::log10(std::pow(10.0, crowd / 10.0) + std::pow(10.0, chant / 10.0));
 }
 
 // Every channel of the match plays at the same volume (0.1 per step of the
 // effects volume), so what a sample has over the bed in its file it has in
 // play; match_mix_test.cpp measures the mix of a whole match.
+TEST(MatchSounds, CommentaryStandsClearlyAboveTheCrowdAndTheRoar) {
+  const double bed = bed_db();
+  const double roar = loudest_window_db(decoded("homegoal.ogg"), mix_rate / 2);
+  for (const std::string& file : commentary_files()) {
+    SCOPED_TRACE(file);
+    const Sound& line = decoded(file);
+    ASSERT_GT(line.frames(), mix_rate / 2);
+    // The line opens on its own stretch of crowd alone, after a short
+    // fade-in: kept low, as the match's bed plays under it anyway.
+    const double own_crowd = rms_db(line, mix_rate / 8, mix_rate / 4);
+    const double voice = loudest_window_db(line, mix_rate / 2);
+    EXPECT_GE(voice - own_crowd, 20.0) << "the line brings too much crowd of its own";
+    EXPECT_GE(voice - bed, 8.5) << "the voice is lost in the match crowd";
+    EXPECT_GE(voice - roar, 4.5) << "the voice is lost in the goal roar";
+  }
+}
+
 TEST(MatchSounds, EffectsSitAboveTheCrowdBed) {
-  const double crowd = rms_db(decoded("crowd.ogg"));
+  const double bed = bed_db();
+  // The match plays most touches of the ball as the press that starts a
+  // kick, at half the kick's volume.
+  const double press = 20.0 * std::log10(0.5);
   struct Above {
     const char* file;
     long window;  // frames at the mix rate
-    double least_db;
+    double played_db, least_db;
   };
   const Above above[] = {
-      {"kick.ogg", mix_rate / 50, 8.0},     {"bounce.ogg", mix_rate / 50, 6.0},  // by their knock
-      {"whistle.ogg", mix_rate / 2, 8.0},   {"endgame.ogg", mix_rate / 2, 8.0},
+      {"kick.ogg", mix_rate / 50, press, 9.0},   {"bounce.ogg", mix_rate / 50, 0.0, 6.0},  // by their knock
+      {"whistle.ogg", mix_rate / 2, 0.0, 9.5},   {"endgame.ogg", mix_rate / 2, 0.0, 9.5},
       // The crowd's outbursts add to the bed they rise from.
-      {"homegoal.ogg", mix_rate / 2, 3.0},  {"missgoal.ogg", mix_rate / 2, 2.0},
-      {"intro.ogg", mix_rate / 2, 2.0},
+      {"homegoal.ogg", mix_rate / 2, 0.0, 3.0},  {"missgoal.ogg", mix_rate / 2, 0.0, 2.5},
+      {"intro.ogg", mix_rate / 2, 0.0, 2.0},
   };
-  for (const Above& a : above) EXPECT_GE(loudest_window_db(decoded(a.file), a.window) - crowd, a.least_db) << a.file;
+  for (const Above& a : above)
+    EXPECT_GE(loudest_window_db(decoded(a.file), a.window) + a.played_db - bed, a.least_db) << a.file;
 }
 
 int default_volume(int t_settings::*volume) {
@@ -222,18 +242,14 @@ int default_volume(int t_settings::*volume) {
   return s.*volume;
 }
 
-// As a new player hears them, at the default volumes (0.1 of a channel's
-// full level per step): the crowd bed near -24 dBFS, and the menu music at
-// about the level of the match it leads to.
-TEST(MatchSounds, InPlayTheBedSitsNearMinus24AsLoudAsTheMenuMusic) {
+// As a new player hears them, at the default effects volume (0.1 of a
+// channel's full level per step): the crowd with its chants a little under
+// -24 dBFS, which the ball's knocks bring to about -24 in play (measured
+// with the menu music in match_mix_test.cpp).
+TEST(MatchSounds, TheCrowdAndItsChantsSitJustUnderMinus24) {
   const double effects = 20.0 * std::log10(double(sound_volume_step) * default_volume(&t_settings::sound_volume));
-  const double music = 20.0 * std::log10(0.1 * default_volume(&t_settings::music_volume));
-  const double bed = rms_db(decoded("crowd.ogg")) + effects;
-  EXPECT_GE(bed, -26.0);
-  EXPECT_LE(bed, -22.0);
-  const TSound menu = LoadSound((generated::game_dir() / "music/menu.ogg").string());
-  ASSERT_TRUE(menu);
-  EXPECT_NEAR(rms_db(*menu) + music, bed, 2.0);
+  EXPECT_GE(bed_db() + effects, -27.0);
+  EXPECT_LE(bed_db() + effects, -24.5);
 }
 
 TEST(MatchSounds, WhistleTrillsNearThreeKilohertz) {
