@@ -41,8 +41,30 @@ class Frames {
   int channels_;
 };
 
+// Moves the voice on by whole output frames, as mixing would.
+void skip_voice(Voice& v, std::int64_t frames, int rate) {
+  const auto length = static_cast<unsigned __int128>(v.sound->frames());
+  const unsigned __int128 end = length << 32;
+  unsigned __int128 pos =
+      v.position + static_cast<unsigned __int128>(step_for(*v.sound, rate)) * static_cast<std::uint64_t>(frames);
+  if (pos < end) {
+    v.position = static_cast<std::uint64_t>(pos);
+  } else if (v.sound->loop) {
+    v.position = static_cast<std::uint64_t>(pos % end);
+  } else {
+    v.position = static_cast<std::uint64_t>(end);
+    v.playing = false;
+  }
+}
+
 void add_voice(Voice& v, float* acc, int frames, int rate) {
   const Sound& s = *v.sound;
+  // A silent voice adds nothing: it only moves on, and nothing is decoded
+  // for it (the menu music plays on at no volume through a match).
+  if (v.volume == 0.0f) {
+    skip_voice(v, frames, rate);
+    return;
+  }
   if (s.source && (!v.stream || v.stream->sound() != &s)) v.stream = SoundStream::open(v.sound);
   if (s.source && !v.stream) {
     v.playing = false;
@@ -95,19 +117,7 @@ void mix_voices(const std::vector<Voice*>& voices, std::int16_t* out, int frames
 void skip_voices(const std::vector<Voice*>& voices, std::int64_t frames, int rate) {
   if (frames <= 0) return;
   for (Voice* v : voices) {
-    if (!usable(v)) continue;
-    const auto length = static_cast<unsigned __int128>(v->sound->frames());
-    const unsigned __int128 end = length << 32;
-    unsigned __int128 pos = v->position + static_cast<unsigned __int128>(step_for(*v->sound, rate)) *
-                                              static_cast<std::uint64_t>(frames);
-    if (pos < end) {
-      v->position = static_cast<std::uint64_t>(pos);
-    } else if (v->sound->loop) {
-      v->position = static_cast<std::uint64_t>(pos % end);
-    } else {
-      v->position = static_cast<std::uint64_t>(end);
-      v->playing = false;
-    }
+    if (usable(v)) skip_voice(*v, frames, rate);
   }
 }
 

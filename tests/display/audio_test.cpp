@@ -258,6 +258,12 @@ TEST_F(Audio, EncodedSoundsPlayTheirSamplesThroughRestartsLoopsAndJumps) {
     ASSERT_EQ(ChannelPlaying(c), 1);
     EXPECT_EQ(mix(3000), reference(whole_m, std::int64_t(ms) * kRate / 1000, 3000, false)) << ms << " ms on";
   }
+  // A silent channel moves on as it would playing, and is heard from there.
+  SetChannelVolume(c, 0);
+  PlaySound(m, c);
+  EXPECT_EQ(mix(90000), std::vector<std::int16_t>(180000, 0));
+  SetChannelVolume(c, 1);
+  EXPECT_EQ(mix(3000), reference(whole_m, 90000, 3000, false)) << "after a silence";
   StopChannel(c);
 
   TChannel loop = AllocChannel();
