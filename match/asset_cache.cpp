@@ -11,6 +11,7 @@
 #include "platform/core/stream_io.h"
 #include "platform/gfx/codecs.h"
 #include "platform/gfx/draw.h"
+#include "platform/gfx/sound_stream.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ struct kept_pixmap {
 
 struct kept_sound {
   std::u16string path;
-  bytes file;
   int flags = 0;
-  TSound sound;
+  TSound sound;  // which holds the file's bytes
   unsigned used = 0;
 };
 
@@ -98,6 +98,8 @@ void drop_unused(std::vector<Entry>& list, unsigned stage) {
 void begin_asset_stage() { ++cache().stage; }
 
 void end_asset_stage() {
+  // What the decoder keeps for sheets recoloured within one stage.
+  platform::gfx::forget_recent_palette_pictures();
   asset_cache& c = cache();
   drop_unused(c.images, c.stage);
   drop_unused(c.pixmaps, c.stage);
@@ -133,14 +135,14 @@ TSound load_sound_kept(const std::u16string& folder, const std::u16string& file,
   const std::u16string path = checked_path(folder, file);
   const TBank bank = read_whole(path);
   for (kept_sound& k : cache().sounds) {
-    if (k.path == path && k.flags == flags && k.file == bank->bytes) {
+    if (k.path == path && k.flags == flags && k.sound->source && k.sound->source->bytes == bank->bytes) {
       k.used = cache().stage;
       return k.sound;
     }
   }
   TSound sound = LoadSound(path, flags);
   if (!sound) RuntimeError(u"Error while loading: " + path);
-  cache().sounds.push_back({path, bank->bytes, flags, sound, cache().stage});
+  cache().sounds.push_back({path, flags, sound, cache().stage});
   return sound;
 }
 
