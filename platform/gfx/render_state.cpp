@@ -1,6 +1,7 @@
 // The drawing state, the framebuffer and the calls that only touch them.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/mathdeg.h"
 #include "platform/gfx/display.h"
@@ -14,6 +15,20 @@ Framebuffer g_framebuffer;
 DrawState g_state;
 
 int clamp_byte(int v) { return std::clamp(v, 0, 255); }
+
+// The words all set to one value: a few by hand, then ever larger copies of
+// what is set, which the C library's copy does many words at a time (a
+// plain loop stores one word at a time).
+void fill_words(std::uint32_t* words, std::size_t count, std::uint32_t value) {
+  constexpr std::size_t seed = 64;
+  const std::size_t first = std::min(count, seed);
+  for (std::size_t i = 0; i < first; ++i) words[i] = value;
+  for (std::size_t done = first; done < count;) {
+    const std::size_t step = std::min(done, count - done);
+    std::memcpy(words + done, words, step * sizeof(std::uint32_t));
+    done += step;
+  }
+}
 
 // Largest coordinate magnitude we keep; far beyond any screen and far from
 // int overflow when a size is added.
@@ -129,7 +144,7 @@ int GraphicsHeight() { return platform::gfx::framebuffer().height; }
 
 void Cls() {
   auto& fb = platform::gfx::framebuffer();
-  std::fill(fb.pixels.begin(), fb.pixels.end(), draw_state().cls_argb);
+  platform::gfx::fill_words(fb.pixels.data(), fb.pixels.size(), draw_state().cls_argb);
 }
 
 void SetClsColor(int red, int green, int blue) {

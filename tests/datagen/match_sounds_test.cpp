@@ -58,7 +58,7 @@ std::vector<std::string> commentary_files() {
 const Sound& decoded(const std::string& file) {
   static std::map<std::string, TSound> cache;
   TSound& sound = cache[file];
-  if (!sound) sound = LoadSound((generated::game_dir() / "sfx" / file).string());
+  if (!sound) sound = LoadSoundDecoded((generated::game_dir() / "sfx" / file).string());
   static const Sound missing;
   return sound ? *sound : missing;
 }

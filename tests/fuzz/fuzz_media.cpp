@@ -1,5 +1,6 @@
 // Pictures and sounds: the decoders behind every image and sound the game
 // loads, and the palette editing of a PNG held in a bank.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/core/stream_io.h"
 #include "platform/gfx/codecs.h"
 #include "platform/gfx/pixmap.h"
+#include "platform/gfx/sound_stream.h"
 
 namespace {
 
@@ -78,12 +80,25 @@ int fuzz_palette(const std::uint8_t* data, std::size_t size) {
   return check_picture(LoadPixmap(stream));
 }
 
+bool sane_sound(const TSound& sound) {
+  return sound->channels >= 1 && sound->channels <= 2 && sound->rate > 0 && sound->frames() > 0 &&
+         sound->frames() <= platform::gfx::kMaxSoundFrames;
+}
+
+// The frames a sound kept encoded is streamed through, at most.
+constexpr std::int64_t most_streamed_frames = std::int64_t(1) << 20;
+
 int fuzz_ogg(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> ogg = ogg_with_checksums(data, size);
   const TSound sound = platform::gfx::decode_ogg(ogg.data(), ogg.size());
-  if (!sound) return 0;
-  return sound->channels >= 1 && sound->channels <= 2 && sound->rate > 0 && sound->frames() > 0 &&
-                 sound->frames() <= platform::gfx::kMaxSoundFrames
-             ? 0
-             : 1;
+  if (sound && !sane_sound(sound)) return 1;
+  // Kept encoded, as the game loads it, and decoded as a channel plays it.
+  const TSound kept = platform::audio::open_encoded_sound(ogg, platform::gfx::kMaxSoundFrames);
+  if (!kept) return 0;
+  if (!sane_sound(kept)) return 1;
+  const auto stream = platform::audio::SoundStream::open(kept);
+  if (!stream) return 1;
+  const std::int64_t frames = std::min(kept->frames(), most_streamed_frames);
+  for (std::int64_t i = 0; i < frames; ++i) stream->frame(i);
+  return 0;
 }
