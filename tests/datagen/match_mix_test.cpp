@@ -188,7 +188,7 @@ TEST(MatchMix, TheBedSitsNearMinus24AsLoudAsTheMenuMusicAndNothingClips) {
   const double bed = bed_db(m);
   EXPECT_GE(bed, -25.0);
   EXPECT_LE(bed, -23.0);
-  const TSound menu = LoadSound((generated::game_dir() / "music/menu.ogg").string());
+  const TSound menu = LoadSoundDecoded((generated::game_dir() / "music/menu.ogg").string());
   ASSERT_TRUE(menu);
   const double music = db(0.1 * default_volume(&t_settings::music_volume));
   EXPECT_NEAR(rms_db(menu->samples, 0, menu->frames()) + music, bed, 1.5);
@@ -236,7 +236,7 @@ TEST(MatchMix, EveryCommentaryLineStandsAboveTheBed) {
   const double bed = bed_db(m);
   for (const fs::directory_entry& entry : fs::directory_iterator(generated::game_dir() / "sfx/commentary")) {
     SCOPED_TRACE(entry.path().filename().string());
-    const TSound line = LoadSound(entry.path().string());
+    const TSound line = LoadSoundDecoded(entry.path().string());
     ASSERT_TRUE(line);
     ASSERT_EQ(line->channels, 1);
     // Mono to the mixer's two sides, at the match's volume.
