@@ -9,9 +9,12 @@ out=$2
 window_title='^display_demo$'
 . "$(dirname "$0")/../road/xvfb_lib.sh"
 
-# The tile's green, exactly.
+# Whether pixel (10, 10) of the last photograph is the tile's green.
 tile_green() {
-  case $(convert "$last" -format '%[pixel:p{10,10}]' info:) in
+  local pixel
+  pixel=$(convert "$last" -format '%[pixel:p{10,10}]' info:)
+  seen="pixel (10, 10) is $pixel"
+  case $pixel in
     "srgb(46,139,87)" | "rgb(46,139,87)") return 0 ;;
   esac
   return 1
@@ -19,13 +22,7 @@ tile_green() {
 
 start_program "$program" 60
 find_window
-until=$(after_ms $((screen_limit * 1000)))
-while :; do
-  shot 00_demo
-  tile_green && break
-  before "$until" || fail "pixel (10,10) is $(convert "$last" -format '%[pixel:p{10,10}]' info:), not the tile's green"
-  sleep 0.2
-done
+shot_until 00_demo tile_green "the tile's green"
 size=$(identify -format '%wx%h' "$last")
 [ "$size" = "1024x768" ] || fail "screenshot is $size"
 focus_window

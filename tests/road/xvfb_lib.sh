@@ -5,11 +5,14 @@
 #
 # Windows come and go under the X tools (the program replaces its window when
 # it sets a display mode, and SDL may replace a window it has just made), and
-# the machine may be loaded or the program built with sanitizers. So every X
-# call has a time limit, a window counts as found once two searches in a row
-# agree, photographs read the server's screen file, and each step waits for
-# what it caused to show instead of sleeping a fixed time. Every wait is
-# bounded: a road that goes wrong fails with a message, never hangs.
+# the machine may be loaded or the program built with sanitizers, which makes
+# its passes slow and what the screen shows late. So every X call has a time
+# limit, a window counts as found once two searches in a row agree,
+# photographs read the server's screen file, each step waits for what it
+# causes to show instead of sleeping a fixed time, and an input the program
+# may have missed goes again only where the screen shows it was missed or a
+# second one is harmless. Every wait is bounded: a road that goes wrong fails
+# with a message, never hangs.
 set -u
 : "${XVFB_SCREEN_FILE:?run this script through tests/road/xvfb_run.sh}"
 
@@ -17,31 +20,40 @@ x_limit=10       # seconds for one call of an X tool
 screen_limit=30  # seconds for a screen to show what a step leads to
 exit_limit=30    # seconds for the program to end once told to
 retry_ms=4000    # a key that a screen may have dropped goes again after this
-# A key or button stays down at least this long and until the screen has
-# changed this often (see `passes`); on a screen that shows no change at all
-# it goes up after static_hold_ms, before a menu's fire repeat (ten passes)
-# could start.
-least_hold_ms=150
-hold_frames=3
-static_hold_ms=250
-most_hold_ms=5000
+# A key or button stays down this long: a pass of the program reads it
+# unless the program stalls, and no more than seven of them do at the
+# menus' 40 a second, short of the ten that start a menu's fire repeat.
+hold_s=0.15
 # Fewer pixels than this differ between two frames of one screen (its small
 # animations); a click that leads to another screen changes far more.
 new_screen_pixels=40000
+# Where the pointer rests between clicks: no screen of the roads has a
+# button there.
+rest_x=1000
+rest_y=20
 
 shots=$out/screenshots
 mkdir -p "$shots"
 rm -f "$shots/${road}"_*.png
 scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
+trap 'finish_keeping; rm -rf "$scratch"' EXIT
 pid=
+keeping=
 wid=
+arrow_mask=
+seen=
+pointer=
 
+# Ends the road with a message; the last photograph is kept as <road>_failed.
 fail() {
   echo "$road: $*" >&2
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -f "$scratch/shot.xwd" ] && keep failed
   exit 1
 }
+
+# A note in the test's output of something the road met and mended.
+note() { echo "$road: note: $*" >&2; }
 
 # An X tool under its time limit.
 x() { timeout -k 2 "$x_limit" "$@"; }
@@ -52,16 +64,14 @@ after_ms() { echo $(($(now_ms) + $1)); }
 before() { [ "$(now_ms)" -lt "$1" ]; }
 
 # Starts the program in the background under a time limit in seconds, its
-# output in <out>/<road>.log; further arguments go to the program.
+# output in <out>/<road>.log.
 start_program() {
-  local program=$1 limit=$2
-  shift 2
-  SDL_AUDIODRIVER=dummy timeout "$limit" "$program" "$@" >"$out/$road.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy timeout "$2" "$1" >"$out/$road.log" 2>&1 &
   pid=$!
 }
 
-# The program still runs (a process that has ended but is not yet waited
-# for does not count).
+# The program still runs (one that has ended but is not yet waited for does
+# not count).
 running() {
   local state
   [ -n "$pid" ] && [ -r "/proc/$pid/stat" ] || return 1
@@ -75,17 +85,17 @@ alive() { running || fail "the program ended early (see $road.log)"; }
 # apart find the same one. A search fails now and then, when a window
 # vanishes while the tool walks the window tree; the next one tries again.
 find_window() {
-  local until seen found
+  local until earlier found
   until=$(after_ms $((screen_limit * 1000)))
-  seen=
+  earlier=
   while before "$until"; do
     alive
     found=$(x xdotool search --onlyvisible --name "$window_title" 2>/dev/null | tail -n 1)
-    if [ -n "$found" ] && [ "$found" = "$seen" ]; then
+    if [ -n "$found" ] && [ "$found" = "$earlier" ]; then
       wid=$found
       return 0
     fi
-    seen=$found
+    earlier=$found
     sleep 0.1
   done
   fail "the program's window did not appear"
@@ -105,21 +115,33 @@ focus_window() {
   fail "the program's window does not take the keyboard"
 }
 
-# A checksum of the screen as it stands, cheap enough to watch frames with.
-screen_sum() { cksum <"$XVFB_SCREEN_FILE"; }
-
-# Copies the screen into a file of the scratch folder named by $1.
+# Copies the screen as it stands into a file of the scratch folder.
 grab() {
   cp "$XVFB_SCREEN_FILE" "$scratch/$1.xwd" || fail "cannot read the screen file"
 }
 
-# A photograph of the screen: <out>/screenshots/<road>_<name>.png, which
-# becomes `last`, the photograph the pixel checks read.
+# A photograph of the screen, which becomes `last`, the one the checks read;
+# with a name, kept as well.
 shot() {
   alive
   grab shot
-  last=$shots/${road}_$1.png
-  convert "xwd:$scratch/shot.xwd" "$last" || fail "cannot convert the screen file"
+  last=xwd:$scratch/shot.xwd
+  [ $# -ge 1 ] && keep "$1"
+  return 0
+}
+
+# Keeps the last photograph as <out>/screenshots/<road>_<name>.png, written
+# while the road goes on.
+keep() {
+  finish_keeping
+  cp "$scratch/shot.xwd" "$scratch/kept.xwd"
+  convert "xwd:$scratch/kept.xwd" "$shots/${road}_$1.png" &
+  keeping=$!
+}
+
+finish_keeping() {
+  [ -n "$keeping" ] && wait "$keeping"
+  keeping=
 }
 
 # The colour of a pixel of the last photograph as "r g b".
@@ -128,12 +150,13 @@ rgb_at() {
 }
 
 # Whether the pixel's strongest channel in the last photograph is the one
-# named (r, g or b), by a clear margin above both others; sets `seen_rgb`.
+# named (r, g or b), by a clear margin above both others; `seen` tells what
+# the pixel is, for a message.
 has_channel() {
   local r g b
-  seen_rgb=$(rgb_at "$1" "$2")
-  set -- "$1" "$2" "$3" $seen_rgb
+  set -- "$1" "$2" "$3" $(rgb_at "$1" "$2")
   r=$4 g=$5 b=$6
+  seen="pixel ($1, $2) is $r $g $b"
   case $3 in
     r) [ "$r" -gt $((g + 25)) ] && [ "$r" -gt $((b + 25)) ] ;;
     g) [ "$g" -gt $((r + 25)) ] && [ "$g" -gt $((b + 25)) ] ;;
@@ -142,8 +165,23 @@ has_channel() {
   esac
 }
 
+# Whether the pixel (x, y) of the last photograph is within 30 of the
+# colour in each channel: colour_near X Y R G B WHAT.
+colour_near() {
+  local x=$1 y=$2 r g b
+  set -- "$3" "$4" "$5" $(rgb_at "$x" "$y")
+  r=$4 g=$5 b=$6
+  seen="pixel ($x, $y) is $r $g $b"
+  [ $((r - $1)) -le 30 ] && [ $(($1 - r)) -le 30 ] && [ $((g - $2)) -le 30 ] && [ $(($2 - g)) -le 30 ] &&
+    [ $((b - $3)) -le 30 ] && [ $(($3 - b)) -le 30 ]
+}
+
+# The last of the arguments: what a check names.
+what_of() { eval "printf '%s' \"\${$#}\""; }
+
 # Whether the pixel (x, y) of the last photograph is of the channel named,
-# or with "not" before the channel, is not: channel_is X Y [not] CHANNEL.
+# or with "not" before the channel, is not; the last argument names what
+# the pixel shows: channel_is X Y [not] CHANNEL WHAT.
 channel_is() {
   if [ "$3" = not ]; then
     ! has_channel "$1" "$2" "$4"
@@ -152,141 +190,162 @@ channel_is() {
   fi
 }
 
-# The last of the arguments: what a check names.
-what_of() { eval "printf '%s' \"\${$#}\""; }
-
-# Checks the last photograph as channel_is does; the last argument names
-# the screen for the message: expect_channel X Y [not] CHANNEL WHAT.
+# Checks the last photograph as channel_is does.
 expect_channel() {
-  channel_is "$@" || fail "$(what_of "$@"): pixel ($1, $2) is $seen_rgb"
+  channel_is "$@" || fail "$(what_of "$@"): $seen"
 }
 
-# Photographs the screen under the name until channel_is holds:
-# shot_until NAME X Y [not] CHANNEL WHAT.
+# Whether at least `pixels` pixels of the last photograph differ from the
+# screen just before the last click (by more than the small steps of a
+# fading light), in the rectangle WxH+X+Y if one is given:
+# changed PIXELS [RECTANGLE] WHAT.
+changed() {
+  local rectangle= pixels
+  [ $# -ge 3 ] && rectangle=$2
+  pixels=$(compare -metric AE -fuzz 5% ${rectangle:+-extract "$rectangle"} \
+    "xwd:$scratch/before_click.xwd" "xwd:$scratch/shot.xwd" null: 2>&1 | awk '{ printf "%d", $1 }')
+  seen="$pixels pixels changed"
+  [ "$pixels" -ge "$1" ]
+}
+
+# Photographs the screen, under the name if one is given, until the check
+# (a command with its arguments, the last naming what should show) holds:
+# shot_until NAME|"" CHECK ARGUMENTS... WHAT.
 shot_until() {
   local name=$1 until
   shift
   until=$(after_ms $((screen_limit * 1000)))
   while :; do
-    shot "$name"
-    channel_is "$@" && return 0
-    before "$until" || fail "$(what_of "$@"): pixel ($1, $2) is $seen_rgb"
+    shot
+    if "$@"; then
+      [ -n "$name" ] && keep "$name"
+      return 0
+    fi
+    before "$until" || fail "$(what_of "$@") did not show ($seen)"
     sleep 0.2
   done
 }
 
-# How many pixels of the screen, or of the rectangle given (as WxH+X+Y),
-# differ from the grab named (by more than the small steps of a fading
-# light): pixels_changed_since GRAB [RECTANGLE].
-pixels_changed_since() {
-  grab now
-  compare -metric AE -fuzz 5% ${2:+-extract "$2"} "xwd:$scratch/$1.xwd" "xwd:$scratch/now.xwd" null: 2>&1 |
-    awk '{ printf "%d", $1 }'
+# Whether the menus' pointer arrow is drawn with its tip at (x, y) in the
+# last photograph: white where the arrow's image (`arrow_image`, set by the
+# script) is white, and not white where it is otherwise opaque.
+arrow_at() {
+  if [ -z "$arrow_mask" ]; then
+    arrow_size=$(identify -format '%wx%h' "$arrow_image") || fail "cannot read $arrow_image"
+    # W white, o other opaque, . the pure blue that stands for transparent.
+    arrow_mask=$(convert "$arrow_image" -depth 8 txt:- | awk 'NR > 1 { c = substr($3, 1, 7)
+      printf "%s", (c == "#FFFFFF" ? "W" : (c == "#0000FF" ? "." : "o")) }')
+  fi
+  convert "$last" -crop "$arrow_size+$1+$2" +repage -depth 8 txt:- | awk -v mask="$arrow_mask" '
+    NR > 1 { i++; m = substr(mask, i, 1); white = (substr($3, 1, 7) == "#FFFFFF")
+             if ((m == "W" && !white) || (m == "o" && white)) bad = 1 }
+    END { exit (bad || i != length(mask)) }'
 }
 
-# Waits until at least `pixels` pixels differ from the grab named, in the
-# rectangle if one is given: the screen shows what a step caused.
-# wait_changed GRAB PIXELS WHAT [RECTANGLE]; WHAT names what should show.
-wait_changed() {
-  local until changed
-  until=$(after_ms $((screen_limit * 1000)))
-  while :; do
-    alive
-    changed=$(pixels_changed_since "$1" "${4:-}")
-    [ "$changed" -ge "$2" ] && return 0
-    before "$until" || fail "$3 did not show ($changed pixels changed)"
-    sleep 0.1
-  done
+# The pointer to (x, y), where it is then (a move with --sync onto the
+# place the pointer already is would wait for ever).
+move_to() {
+  [ "$1 $2" = "$pointer" ] && return 0
+  x xdotool mousemove --sync "$1" "$2" || fail "xdotool mousemove to ($1, $2) failed"
+  pointer="$1 $2"
 }
 
-# Waits while the screen changes `hold_frames` times, for at least `least`
-# milliseconds and at most `most`; on a screen that shows no change at all
-# for static_hold_ms, no longer. With a key or button held down meanwhile,
-# a pass of the program read it however slowly the program runs; once it
-# is up again, the program has run on past the pass that acted on it.
-passes() {
-  local least=$1 most=$2 start elapsed changes previous sum
-  start=$(now_ms)
-  changes=0
-  previous=$(screen_sum)
-  while :; do
-    sleep 0.02
-    sum=$(screen_sum)
-    if [ "$sum" != "$previous" ]; then
-      changes=$((changes + 1))
-      previous=$sum
-    fi
-    elapsed=$(($(now_ms) - start))
-    [ "$elapsed" -ge "$least" ] && [ "$changes" -ge "$hold_frames" ] && return 0
-    [ "$elapsed" -ge "$static_hold_ms" ] && [ "$changes" -eq 0 ] && return 0
-    [ "$elapsed" -ge "$most" ] && return 0
-  done
-}
-
-# Holds what was just pressed down, as the settings above say.
-hold() { passes "$least_hold_ms" "$most_hold_ms"; }
-
-# The pointer onto (x, y): moving onto a button selects it.
+# The pointer onto (x, y), from beside it: moving onto a button selects it.
 point_at() {
   alive
-  x xdotool mousemove --sync $(($1 + 1)) "$2" || fail "xdotool mousemove failed"
+  move_to $(($1 + 1)) "$2"
   sleep 0.1
-  x xdotool mousemove --sync "$1" "$2" || fail "xdotool mousemove failed"
+  move_to "$1" "$2"
   sleep 0.1
 }
 
-# A click at (x, y) with the left button, held as `hold` holds it; then the
-# program runs on until it has acted on the click (a menu acts on the pass
-# after the one that saw the button down, at the pointer's place then).
-# With PIXELS, waits until at least that many pixels have changed, on the
-# whole screen or in the rectangle: click X Y [PIXELS [WHAT [RECTANGLE]]].
-# PIXELS defaults to a new screen; 0 waits for nothing more.
+# The pointer to its resting place, where no screen of the roads has a
+# button, until a pass of the program has read it there: the menus draw
+# their arrow where the pass before read the pointer.
+rest_pointer() {
+  alive
+  move_to "$rest_x" "$rest_y"
+  shot_until "" arrow_at "$rest_x" "$rest_y" "the pointer's arrow at its resting place"
+}
+
+# A click at (x, y) with the left button, then photographs until the check
+# (a command with its arguments, the last naming what should show) holds;
+# the default check is that another screen shows:
+# click X Y [CHECK ARGUMENTS... WHAT].
+# A menu acts on a click at the pass after the one that saw the button
+# down, at the pointer's place then, and it acts on a button the pointer
+# moves onto if the pass before saw the button down. So the click starts
+# from the pointer at rest, with a pass that read it there, and the pointer
+# goes back to rest once the button is up. A frame that shows the arrow at
+# rest was drawn after a pass read the button up: if it still does not show
+# what the click does, the program missed the click (it stalled while the
+# button was down), and the click goes again. Nothing the program took is
+# clicked twice.
 click() {
-  point_at "$1" "$2"
-  grab before_click
-  x xdotool mousedown 1 || fail "xdotool mousedown failed"
-  hold
-  x xdotool mouseup 1 || fail "xdotool mouseup failed"
-  passes 0 "$most_hold_ms"
-  local pixels=${3:-$new_screen_pixels}
-  [ "$pixels" -gt 0 ] && wait_changed before_click "$pixels" "${4:-the screen after the click at ($1, $2)}" "${5:-}"
-  return 0
+  local px=$1 py=$2 tries=0 misses until
+  shift 2
+  [ $# -gt 0 ] || set -- changed "$new_screen_pixels" "the screen after the click at ($px, $py)"
+  until=$(after_ms $((screen_limit * 1000)))
+  while :; do
+    rest_pointer
+    point_at "$px" "$py"
+    [ "$tries" -eq 0 ] && grab before_click
+    x xdotool mousedown 1 || fail "xdotool mousedown failed"
+    sleep "$hold_s"
+    x xdotool mouseup 1 || fail "xdotool mouseup failed"
+    move_to "$rest_x" "$rest_y"
+    misses=0
+    while [ "$misses" -lt 2 ]; do
+      shot
+      "$@" && return 0
+      before "$until" || fail "$(what_of "$@") did not show ($seen)"
+      if arrow_at "$rest_x" "$rest_y"; then misses=$((misses + 1)); else misses=0; fi
+      sleep 0.05
+    done
+    tries=$((tries + 1))
+    [ "$tries" -lt 3 ] || fail "$(what_of "$@") did not show: the program missed the click at ($px, $py) $tries times ($seen)"
+    note "the program missed the click at ($px, $py); it goes again"
+  done
 }
 
-# A key pressed and held as `hold` holds it (xdotool's key names).
+# A key pressed for `hold_s` (xdotool's key names).
 press() {
   alive
   x xdotool keydown "$1" || fail "xdotool keydown $1 failed"
-  hold
+  sleep "$hold_s"
   x xdotool keyup "$1" || fail "xdotool keyup $1 failed"
 }
 
-# Presses a key as `press` does until the last photograph, under the name,
-# shows what the key leads to as channel_is sees it: press_until KEY NAME X Y
-# [not] CHANNEL WHAT. For a screen that reads the key only once it is up
-# again, and that drops a key it did not see: the key goes again only once
-# the screen has changed three times after it without showing the result,
-# so it ran on without the key.
+# Presses a key, and again every `retry_ms` while the check does not hold:
+# press_until KEY CHECK ARGUMENTS... WHAT. Only for a key that the screen,
+# and what follows it, make nothing of once it has acted on it.
 press_until() {
-  local key=$1 name=$2 until changes previous sum
-  shift 2
+  local key=$1 until tried
+  shift
   until=$(after_ms $((screen_limit * 1000)))
   while :; do
     press "$key"
-    changes=0
-    previous=$(screen_sum)
-    while [ "$changes" -lt 3 ]; do
-      shot "$name"
-      channel_is "$@" && return 0
-      before "$until" || fail "$(what_of "$@"): pixel ($1, $2) is $seen_rgb"
-      sleep 0.1
-      sum=$(screen_sum)
-      if [ "$sum" != "$previous" ]; then
-        changes=$((changes + 1))
-        previous=$sum
-      fi
+    tried=$(after_ms "$retry_ms")
+    while before "$tried"; do
+      shot
+      "$@" && return 0
+      before "$until" || fail "$(what_of "$@") did not show ($seen)"
+      sleep 0.2
     done
+    note "$(what_of "$@") did not show after $key; it goes again"
   done
+}
+
+# Keeps a key down until the check holds, then lets it go:
+# hold_key_until KEY CHECK ARGUMENTS... WHAT. For a screen that reads the
+# key's state at its ticks, where nothing that follows minds a held key.
+hold_key_until() {
+  local key=$1
+  shift
+  alive
+  x xdotool keydown "$key" || fail "xdotool keydown $key failed"
+  shot_until "" "$@"
+  x xdotool keyup "$key" || fail "xdotool keyup $key failed"
 }
 
 # Waits for the program to end, at most `ms` milliseconds; true if it did.
@@ -299,7 +358,7 @@ ended_within() {
   done
 }
 
-# Checks that the program ended with status 0 (after it ended).
+# Checks that the program, once ended, ended with status 0.
 expect_status_0() {
   local status
   wait "$pid"
@@ -327,6 +386,7 @@ expect_quit_keys() {
     ended_within "$retry_ms" && break
     x xdotool keyup "$1"
     before "$until" || fail "the program did not end"
+    note "the program did not end after $*; the keys go again"
   done
   x xdotool keyup "$1"
   expect_status_0
@@ -337,19 +397,17 @@ brightest() {
   convert "$last" -crop "$1" +repage -colorspace Gray -format '%[fx:maxima]' info:
 }
 
+notice_prompt() {
+  seen="the line at y 452 is dark"
+  [ "$(brightest 1024x12+0+452)" != "0" ]
+}
+
 # Waits for the program's notice screen and photographs it as 00_notice:
 # until its prompt shows, then once more, as the notice stands still and
 # the second photograph holds a frame drawn whole.
 wait_notice() {
-  local until
   find_window
-  until=$(after_ms $((screen_limit * 1000)))
-  while :; do
-    shot 00_notice
-    [ "$(brightest 1024x12+0+452)" != "0" ] && break
-    before "$until" || fail "the notice's prompt at y 452 did not show"
-    sleep 0.2
-  done
+  shot_until 00_notice notice_prompt "the notice's prompt at y 452"
   sleep 0.1
   shot 00_notice
 }
@@ -359,18 +417,8 @@ wait_notice() {
 # began, so Space goes again while the main menu has not come (the menu
 # makes nothing of Space).
 leave_notice() {
-  local until tried
   wait_notice
   focus_window
-  until=$(after_ms $((screen_limit * 1000)))
-  while :; do
-    x xdotool key space || fail "xdotool key space failed"
-    tried=$(after_ms "$retry_ms")
-    while before "$tried"; do
-      shot 01_main_menu
-      has_channel 150 317 g && return 0
-      sleep 0.2
-    done
-    before "$until" || fail "main menu, the game options button: pixel (150, 317) is $seen_rgb"
-  done
+  press_until space channel_is 150 317 g "main menu, the game options button"
+  shot 01_main_menu
 }

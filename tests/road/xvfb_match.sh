@@ -15,19 +15,15 @@ window_title='^Zarvo Zuzize$'
 cp -r "$(dirname "$program")" "$scratch/game" || exit 1
 rm -f "$scratch/game/zarvo_soccer.ini"
 
-# Photographs under the name until the 800 x 600 match window, centred on
-# the screen, holds a drawn frame rather than the loading bar's three
-# colours.
-shot_until_drawn() {
-  local until colours
-  until=$(after_ms $((screen_limit * 1000)))
-  while :; do
-    shot "$1"
-    colours=$(convert "$last" -crop 800x600+112+84 -format %k info:)
-    [ "$colours" -gt 20 ] && return 0
-    before "$until" || fail "$2: $colours colours in the match window"
-    sleep 0.2
-  done
+arrow_image=$scratch/game/images/arrow.png
+
+# Whether the 800 x 600 match window, centred on the screen, holds a drawn
+# frame in the last photograph rather than the loading bar's three colours.
+match_drawn() {
+  local colours
+  colours=$(convert "$last" -crop 800x600+112+84 -format %k info:)
+  seen="$colours colours in the match window"
+  [ "$colours" -gt 20 ]
 }
 
 # The X libraries leave a few allocations behind at exit.
@@ -40,21 +36,21 @@ click 512 250
 click 202 439
 click 512 383
 shot 20_teams
-click 222 353 0
-shot_until 20_home_computer 100 353 r "the home team, run by the computer"
-click 222 449 0
-shot_until 20_two_chosen 100 449 r "the away team, run by the computer"
+click 222 353 colour_near 100 353 144 41 32 "the home team, run by the computer"
+click 222 449 colour_near 100 449 144 41 32 "the away team, run by the computer"
+shot 20_two_chosen
 click 812 717
-shot_until 40_presentation 472 284 r "presentation, Play"
-click 472 284 0
+shot_until 40_presentation channel_is 472 284 r "presentation, Play"
+click 472 284
 
 # The 800 x 600 match window, centred on the 1024 x 768 screen.
-shot_until_drawn 00_match "the match frame"
+shot_until 00_match match_drawn "the match frame"
 expect_channel 512 372 not r "the match, where the replay choice will show Play"
 focus_window
-# Held for several of the match's 40 Hz ticks: the match tests the key's state.
-press Escape
-shot_until 41_replay_choice 512 372 r "replay choice, Play"
+# The match reads Escape's state at its ticks, and neither the match nor the
+# replay choice minds it held on.
+hold_key_until Escape channel_is 512 372 r "replay choice, Play"
+shot 41_replay_choice
 
 # The replay choice is back in a window of the menus' size.
 focus_window

@@ -21,6 +21,8 @@ saved() {
   od -A n -t u1 -j $(($1 * 4)) -N 4 "$scratch/game/zarvo_soccer.ini" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'
 }
 
+arrow_image=$scratch/game/images/arrow.png
+
 # The X libraries leave a few allocations behind at exit.
 export ASAN_OPTIONS=detect_leaks=0
 start_program "$scratch/game/zarvo_soccer" 240
@@ -30,30 +32,32 @@ click 272 317
 shot 02_game_options
 expect_channel 330 50 g "game options, the title"
 expect_channel 100 197 r "game options, the display mode label"
-click 732 437 3000 "the game options in Italian"
+click 732 437 changed 100 360x20+330+50 "the game options' title in Italian"
 shot 02_game_options_italian
-click 732 437 3000 "the game options in English again"
+click 732 437 changed 100 360x20+330+50 "the game options' title in English again"
 # Back saves the settings before the main menu shows.
 click 512 697
-shot 01_main_menu_again
 [ "$(saved 13)" = "0" ] || fail "the language saved is $(saved 13), not 0"
 
 click 272 367
 shot 03_match_options
 expect_channel 330 50 b "match options, the title"
 expect_channel 660 187 r "match options, the length"
-click 752 187 10 "the next match length" 220x18+640+178
+click 752 187 changed 10 220x18+640+178 "the next match length"
 click 512 697
 [ "$(saved 3)" = "1" ] || fail "the match length saved is $(saved 3), not 1"
 
 click 272 417
 shot 04_controls
 expect_channel 330 50 r "controls, the title"
-# Fire 2 of key set 1: its border goes while it waits for a key, and comes
-# back once it has taken M (when M is up again).
-click 512 547 0
-shot_until 04_controls_waiting 450 530 b "controls, fire 2 of key set 1 waiting"
-press_until m 04_controls_new_key 450 530 not b "controls, fire 2 of key set 1 taking M"
+# Fire 2 of key set 1: its name blinks while it waits for a key, without
+# the border of the chosen button, which comes back once it has taken M. M
+# goes again if the border has not come back: taken twice it stays M, and
+# as fire 2 it does nothing on this screen.
+click 512 547 changed 50 200x20+412+538 "controls, fire 2 of key set 1 waiting"
+shot 04_controls_waiting
+press_until m channel_is 450 530 not b "controls, fire 2 of key set 1 taking M"
+shot 04_controls_new_key
 click 512 697
 [ "$(saved 19)" = "77" ] || fail "fire 2 of key set 1 saved is $(saved 19), not 77 (M)"
 
