@@ -21,9 +21,13 @@ screen_limit=30  # seconds for a screen to show what a step leads to
 exit_limit=30    # seconds for the program to end once told to
 retry_ms=4000    # a key that a screen may have dropped goes again after this
 # A key or button stays down this long: a pass of the program reads it
-# unless the program stalls, and no more than seven of them do at the
-# menus' 40 a second, short of the ten that start a menu's fire repeat.
-hold_s=0.15
+# unless the program stalls, and no more than ten of them do at the menus'
+# 40 a second, short of the eleven in a row that repeat a menu's fire.
+hold_s=0.2
+# A click the screen shows was missed goes again, up to this many times in
+# all (a stall while the button is down is rare, but a loaded machine may
+# stall the program more than once).
+click_tries=10
 # Fewer pixels than this differ between two frames of one screen (its small
 # animations); a click that leads to another screen changes far more.
 new_screen_pixels=40000
@@ -303,7 +307,7 @@ click() {
       sleep 0.05
     done
     tries=$((tries + 1))
-    [ "$tries" -lt 3 ] || fail "$(what_of "$@") did not show: the program missed the click at ($px, $py) $tries times ($seen)"
+    [ "$tries" -lt "$click_tries" ] || fail "$(what_of "$@") did not show: the program missed the click at ($px, $py) $tries times ($seen)"
     note "the program missed the click at ($px, $py); it goes again"
   done
 }
