@@ -46,7 +46,6 @@ keeping=
 wid=
 arrow_mask=
 seen=
-pointer=
 
 # Ends the road with a message; the last photograph is kept as <road>_failed.
 fail() {
@@ -246,12 +245,13 @@ arrow_at() {
     END { exit (bad || i != length(mask)) }'
 }
 
-# The pointer to (x, y), where it is then (a move with --sync onto the
-# place the pointer already is would wait for ever).
+# The pointer to (x, y), unless it is there already (a move with --sync
+# onto the place where the pointer is would wait until its time limit).
 move_to() {
-  [ "$1 $2" = "$pointer" ] && return 0
+  local here
+  here=$(x xdotool getmouselocation 2>/dev/null | sed -E 's/^x:([0-9]+) y:([0-9]+) .*/\1 \2/')
+  [ "$here" = "$1 $2" ] && return 0
   x xdotool mousemove --sync "$1" "$2" || fail "xdotool mousemove to ($1, $2) failed"
-  pointer="$1 $2"
 }
 
 # The pointer onto (x, y), from beside it: moving onto a button selects it.
