@@ -21,9 +21,15 @@ screen_limit=30  # seconds for a screen to show what a step leads to
 exit_limit=30    # seconds for the program to end once told to
 retry_ms=4000    # a key that a screen may have dropped goes again after this
 # A key or button stays down this long: a pass of the program reads it
-# unless the program stalls, and no more than ten of them do at the menus'
-# 40 a second, short of the eleven in a row that repeat a menu's fire.
-hold_s=0.2
+# unless the program stalls, and no more than seven of them do at the
+# menus' 40 a second, short of the eleven in a row that repeat a menu's
+# fire. One call of the tool presses and lets go, so that the time between
+# is not stretched by starting a second tool on a loaded machine.
+hold_s=0.15
+# After a click the pointer stays on the button this long before it goes to
+# rest: the pass after the one that saw the button down acts on the button
+# under the pointer.
+settle_s=0.15
 # A click the screen shows was missed goes again, up to this many times in
 # all (a stall while the button is down is rare, but a loaded machine may
 # stall the program more than once).
@@ -88,12 +94,13 @@ alive() { running || fail "the program ended early (see $road.log)"; }
 # apart find the same one. A search fails now and then, when a window
 # vanishes while the tool walks the window tree; the next one tries again.
 find_window() {
-  local until earlier found
+  local until earlier found searches=0
   until=$(after_ms $((screen_limit * 1000)))
   earlier=
   while before "$until"; do
     alive
-    found=$(x xdotool search --onlyvisible --name "$window_title" 2>/dev/null | tail -n 1)
+    found=$(x xdotool search --onlyvisible --name "$window_title" 2>"$scratch/search.err" | tail -n 1)
+    searches=$((searches + 1))
     if [ -n "$found" ] && [ "$found" = "$earlier" ]; then
       wid=$found
       return 0
@@ -101,7 +108,9 @@ find_window() {
     earlier=$found
     sleep 0.1
   done
-  fail "the program's window did not appear"
+  x xwininfo -root -tree >&2
+  tail -n 20 "$out/$road.log" >&2
+  fail "the program's window did not appear ($searches searches, the last found '$found': $(head -c 300 "$scratch/search.err"))"
 }
 
 # Gives the keyboard to the program's window, finding it again if it was
@@ -277,14 +286,15 @@ rest_pointer() {
 # the default check is that another screen shows:
 # click X Y [CHECK ARGUMENTS... WHAT].
 # A menu acts on a click at the pass after the one that saw the button
-# down, at the pointer's place then, and it acts on a button the pointer
-# moves onto if the pass before saw the button down. So the click starts
-# from the pointer at rest, with a pass that read it there, and the pointer
-# goes back to rest once the button is up. A frame that shows the arrow at
-# rest was drawn after a pass read the button up: if it still does not show
-# what the click does, the program missed the click (it stalled while the
-# button was down), and the click goes again. Nothing the program took is
-# clicked twice.
+# down, on the button under the pointer then, and it acts on a button the
+# pointer moves onto if the pass before saw the button down. So the click
+# starts from the pointer at rest, with a pass that read it there, and the
+# pointer goes back to rest a little after the button is up. A frame that
+# shows the arrow at rest was drawn after a pass read the button up: if it
+# still does not show what the click does, the program missed the click (no
+# pass saw the button down, or the one after it read the pointer at rest
+# already), and the click goes again. Nothing the program took is clicked
+# twice.
 click() {
   local px=$1 py=$2 tries=0 misses until
   shift 2
@@ -294,9 +304,7 @@ click() {
     rest_pointer
     point_at "$px" "$py"
     [ "$tries" -eq 0 ] && grab before_click
-    x xdotool mousedown 1 || fail "xdotool mousedown failed"
-    sleep "$hold_s"
-    x xdotool mouseup 1 || fail "xdotool mouseup failed"
+    x xdotool mousedown 1 sleep "$hold_s" mouseup 1 sleep "$settle_s" || fail "xdotool click failed"
     move_to "$rest_x" "$rest_y"
     misses=0
     while [ "$misses" -lt 2 ]; do
@@ -315,9 +323,7 @@ click() {
 # A key pressed for `hold_s` (xdotool's key names).
 press() {
   alive
-  x xdotool keydown "$1" || fail "xdotool keydown $1 failed"
-  sleep "$hold_s"
-  x xdotool keyup "$1" || fail "xdotool keyup $1 failed"
+  x xdotool keydown "$1" sleep "$hold_s" keyup "$1" || fail "xdotool could not press $1"
 }
 
 # Presses a key, and again every `retry_ms` while the check does not hold:

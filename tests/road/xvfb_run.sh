@@ -2,15 +2,46 @@
 # Runs a real-window script under a virtual X server of its own with a
 # 1024 x 768 screen, which the server also keeps in a file (-fbdir): the
 # scripts photograph the screen by reading that file, with no X request that
-# a window appearing or vanishing meanwhile could break or stall.
+# a window appearing or vanishing meanwhile could break or stall. The server
+# picks a free display number itself (-displayfd), so servers started side by
+# side never take the same one, and it only lets in clients with its cookie.
 # Arguments: the script, then its own arguments.
 set -u
 [ $# -ge 1 ] || { echo "usage: xvfb_run.sh SCRIPT [ARGUMENTS...]" >&2; exit 2; }
 script=$1
 shift
-screen_dir=$(mktemp -d) || exit 1
-trap 'rm -rf "$screen_dir"' EXIT
-XVFB_SCREEN_FILE=$screen_dir/Xvfb_screen0 \
-  xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $screen_dir" sh "$script" "$@"
+server_limit_s=30  # for the server to be ready
+dir=$(mktemp -d) || exit 1
+server=
+finish() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  fi
+  rm -rf "$dir"
+}
+trap finish EXIT
+
+cookie=$(mcookie) || exit 1
+# The server takes every cookie of its file whatever display it names.
+xauth -q -f "$dir/server.auth" add :0 . "$cookie" || exit 1
+Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$dir" -nolisten tcp -auth "$dir/server.auth" \
+  3>"$dir/display" 2>"$dir/server.log" &
+server=$!
+tries=$((server_limit_s * 20))
+# The number comes with a newline, in one write.
+until read -r number <"$dir/display" 2>/dev/null; do
+  tries=$((tries - 1))
+  if [ "$tries" -le 0 ] || ! kill -0 "$server" 2>/dev/null; then
+    echo "xvfb_run.sh: the virtual X server did not start:" >&2
+    cat "$dir/server.log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+display=:$number
+xauth -q -f "$dir/client.auth" add "$display" . "$cookie" || exit 1
+
+DISPLAY=$display XAUTHORITY=$dir/client.auth XVFB_SCREEN_FILE=$dir/Xvfb_screen0 sh "$script" "$@"
 status=$?
 exit "$status"
