@@ -73,9 +73,11 @@ after_ms() { echo $(($(now_ms) + $1)); }
 before() { [ "$(now_ms)" -lt "$1" ]; }
 
 # Starts the program in the background under a time limit in seconds, its
-# output in <out>/<road>.log.
+# output in <out>/<road>.log. SDL is held to the X server: where it cannot
+# open it, the program ends with the reason instead of running on with a
+# driver that shows no window.
 start_program() {
-  SDL_AUDIODRIVER=dummy timeout "$2" "$1" >"$out/$road.log" 2>&1 &
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout "$2" "$1" >"$out/$road.log" 2>&1 &
   pid=$!
 }
 
