@@ -29,8 +29,9 @@ touch "$dir/server.auth" "$dir/client.auth" "$dir/display"
 # The server takes every cookie of its file whatever display it names.
 xauth -q -f "$dir/server.auth" add :0 . "$cookie" || exit 1
 # One server at a time looks for its number: a server trying a number in
-# use may take the socket file of the one that has it.
-exec 9>"$start_lock"
+# use may take the socket file of the one that has it. The lock file is
+# opened to append, so that it never truncates whatever the name leads to.
+exec 9>>"$start_lock"
 flock -w "$server_limit_s" 9 || { echo "xvfb_run.sh: $start_lock stays locked" >&2; exit 1; }
 Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$dir" -nolisten tcp -auth "$dir/server.auth" \
   3>"$dir/display" 2>"$dir/server.log" 9>&- &
