@@ -1,9 +1,11 @@
 // A typical frame on the software renderer: a full-screen tiled background,
 // 60 masked sprites (some tinted), 30 lines of text and a half-transparent
-// panel, presented on the test backend.
+// panel, presented on the test backend. 7 runs, min and median reported.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "platform/gfx/platform_gfx.h"
@@ -75,7 +77,11 @@ void BM_TypicalFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(headless::framebuffer().pixels[0]);
   }
 }
-BENCHMARK(BM_TypicalFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

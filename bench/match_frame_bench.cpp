@@ -4,9 +4,21 @@
 // shadows and hair, the benches, goals, flags, coaches and the overlays of
 // open play, presented on the test backend. The view pans a little every
 // frame, as it does while the ball moves.
+//
+// Each size is preceded by a reference measured in the same run: one plain
+// copy of a whole screen of pixels into the framebuffer, the least a frame
+// can cost. Read the frame times against it on a busy machine. Every case
+// runs 7 times and reports min and median; the label names the conditions the
+// match really has and a digest of the pixels of ring index 0, which must not
+// change when only the speed of the drawing does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/main_loop.h"
@@ -17,6 +29,9 @@
 #include "match/match_setup.h"
 #include "match/replay_ring.h"
 #include "match/tactics_zones.h"
+#include "menus/match_conditions.h"
+#include "platform/gfx/framebuffer.h"
+#include "platform/headless/headless.h"
 #include "render/render_game.h"
 #include "render/render_globals.h"
 #include "support/build_game_folder.h"
@@ -26,6 +41,29 @@ namespace {
 
 constexpr int mode_1024x768 = 3;
 constexpr int mode_1680x1050 = 7;
+constexpr int repetitions = 7;
+
+double min_of(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+std::string size_label() { return std::to_string(screen_w) + "x" + std::to_string(screen_h); }
+
+// FNV-1a over the pixels of the frame on the screen.
+std::uint64_t frame_digest() {
+  const headless::Frame f = headless::framebuffer();
+  std::uint64_t h = 14695981039346656037ull;
+  const std::size_t n = std::size_t(f.width) * std::size_t(f.height);
+  for (std::size_t i = 0; i < n; ++i) {
+    h ^= f.pixels[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string conditions_label() {
+  std::string label = match_settings->time == time_night ? " night" : " day";
+  if (match_settings->weather == weather_rain) label += ", rain " + std::to_string(match_settings->weather_strength);
+  return label;
+}
 
 // A match ready for open play, its squads at the kick-off places, each
 // figure in another frame of its run.
@@ -84,15 +122,48 @@ void BM_MatchFrame(benchmark::State& state) {
     frame = e;
     render_game(0, 255, 1);
   }
-  state.SetLabel(std::to_string(screen_w) + "x" + std::to_string(screen_h) + (night_rain ? " night, rain 2" : " day"));
+  oldframe = replay_frames - 1;
+  frame = 0;
+  render_game(0, 255, 1);
+  char digest[32];
+  std::snprintf(digest, sizeof digest, " digest %016llx", static_cast<unsigned long long>(frame_digest()));
+  state.SetLabel(size_label() + conditions_label() + digest);
 }
+
+// The reference: one whole screen of pixels copied into the framebuffer.
+void BM_FullFrameCopy(benchmark::State& state) {
+  if (!set_up_frame(int(state.range(0)), false)) {
+    state.SkipWithError("no game folder beside the benchmark");
+    return;
+  }
+  std::vector<std::uint32_t>& target = platform::gfx::framebuffer().pixels;
+  const std::vector<std::uint32_t> screen = target;
+  for (auto _ : state) {
+    std::copy(screen.begin(), screen.end(), target.begin());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(size_label() + " reference: one frame copied");
+}
+
+void reported(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)
+      ->Repetitions(repetitions)
+      ->ComputeStatistics("min", min_of)
+      ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_FullFrameCopy)->Arg(mode_1024x768)->ArgName("mode")->Apply(reported);
 BENCHMARK(BM_MatchFrame)
     ->Args({mode_1024x768, 0})
     ->Args({mode_1024x768, 1})
+    ->ArgNames({"mode", "night_rain"})
+    ->Apply(reported);
+BENCHMARK(BM_FullFrameCopy)->Arg(mode_1680x1050)->ArgName("mode")->Apply(reported);
+BENCHMARK(BM_MatchFrame)
     ->Args({mode_1680x1050, 0})
     ->Args({mode_1680x1050, 1})
     ->ArgNames({"mode", "night_rain"})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(reported);
 
 }  // namespace
 

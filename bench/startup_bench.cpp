@@ -1,10 +1,15 @@
 // Time from the program's start to the first frame of the notice screen, on
-// the headless backend with the generated data of the build's game folder.
-// Target: under 300 ms.
+// the headless backend with the generated data of the build's game folder:
+// the whole start-up (settings, language, team table, built-in tables, the
+// menu music loaded and started, the menu display), as the program runs it.
+// Goal: under 70 ms on one core.
+//
+//   taskset -c 2 build/bench/startup_bench
 #include <benchmark/benchmark.h>
 
 #include "core/startup.h"
 #include "platform/headless/headless.h"
+#include "repeats.h"
 #include "support/build_game_folder.h"
 
 namespace {
@@ -28,7 +33,8 @@ void BM_StartToNoticeFrame(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_StartToNoticeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToNoticeFrame)->Apply(bench::repeated);
+BENCHMARK(bench::FrameCopyReference)->Apply(bench::repeated);
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 #include "core/safe_save.h"
 #include "core/team_file.h"
+#include "core/team_file_format.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
 
 void backup_file(const std::u16string& source, const std::u16string& destination) {
-  TStream in = ReadFile(source);
+  TStream in = ReadFile(source, team_file::most_team_file_bytes);
   if (!in) RuntimeError(u"Cannot read:" + source);
   const bool saved = save_through_temporary(destination, [&](const TStream& out) {
     bool ok = true;

@@ -1,9 +1,11 @@
 #include "core/flags.h"
 
 #include "core/globals.h"
+#include "core/toolkit/loaders.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
+#include "platform/core/text.h"
 
 std::array<std::u16string, flags_table_size> flags_table;
 array2<int, role_count, 2> subs_rules{};
@@ -44,6 +46,12 @@ void load_flags_table() {
     if (Eof(in)) break;
   }
   CloseFile(in);
+}
+
+std::u16string small_flag_file(const std::u16string& country) { return Lower(country) + u".png"; }
+
+bool has_small_flag(const std::u16string& country) {
+  return FileType(std::u16string(small_flags_folder) + u"/" + small_flag_file(country)) == file_type_regular;
 }
 
 int easy_subs(int side, int role) {

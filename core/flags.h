@@ -15,6 +15,13 @@ inline constexpr const char* flags_table_missing_message = "Invalid file: flags_
 inline constexpr array2<int, role_count, 2> substitution_fallback_table = {{
     {0, 0}, {2, 3}, {1, 3}, {1, 2}, {5, 6}, {4, 6}, {4, 5}, {4, 5}}};
 
+// The small flags the team sheets show, one for each team country, named
+// by the lower-cased code.
+inline constexpr char16_t small_flags_folder[] = u"images/flags/small";
+std::u16string small_flag_file(const std::u16string& country);
+// Whether the flag of the country is there, as a regular file.
+bool has_small_flag(const std::u16string& country);
+
 // Entry i is the nation code of flag number i.
 extern std::array<std::u16string, flags_table_size> flags_table;
 // Filled from substitution_fallback_table at start-up.

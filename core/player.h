@@ -15,6 +15,7 @@ inline constexpr int skill_level_mask = 7;
 // Roles 0..7: 0 the goalkeeper, 1..3 defensive, 4 and 5 attacking, 6 midfield,
 // 7 forward.
 inline constexpr int role_count = 8;
+inline constexpr int goalkeeper_role = 0;
 inline constexpr int lowest_shirt_number = 1;
 inline constexpr int highest_shirt_number = 99;
 

@@ -13,6 +13,9 @@ bool save_through_temporary(const std::u16string& target, const std::function<bo
   std::string temporary;
   TStream out = platform::create_temporary_file(target_path, temporary);
   if (!out) return false;
+  // A save of this file killed midway left its temporary file: it would
+  // stay for ever, and on a full disk it may be what stops this save.
+  platform::remove_left_temporary_files(target_path, temporary);
   if (temporary_stream_filter) out = temporary_stream_filter(out);
   bool ok = write(out);
   ok = !StreamFailed(out) && ok;

@@ -3,7 +3,8 @@
 // a temporary file in the same folder (created exclusively under a name of
 // its own, so that nothing planted there can redirect the save), every write
 // and the close are checked, and only a finished file is renamed over the
-// old one.
+// old one, keeping its permission bits. The temporary files that earlier
+// saves of the same file left when they were killed midway are removed.
 #include <functional>
 #include <string>
 

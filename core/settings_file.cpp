@@ -1,12 +1,14 @@
 #include "core/settings_file.h"
 
 #include <array>
+#include <cstdio>
 #include <limits>
 
 #include "core/globals.h"
 #include "core/safe_save.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
+#include "platform/core/text.h"
 
 namespace {
 
@@ -92,12 +94,17 @@ int load_init(int version, t_settings& settings, t_mouse& mouse, t_key_set& key_
 int save_init(int version, const t_settings& settings, const t_mouse& mouse, const t_key_set& key_set_1,
               const t_key_set& key_set_2) {
   const auto fields = file_order(settings, mouse, key_set_1, key_set_2);
-  save_through_temporary(settings_file_name, [&](const TStream& out) {
+  const bool saved = save_through_temporary(settings_file_name, [&](const TStream& out) {
     bool ok = WriteInt(out, version);
     for (const int* value : fields) ok = WriteInt(out, *value) && ok;
     return ok;
   });
-  return 0;
+  // Nothing on the screen: the game goes on with the settings it has, and
+  // whoever looks at its output learns that they were not kept.
+  if (!saved) {
+    std::fprintf(stderr, "%s: the settings could not be saved\n", platform::to_path(settings_file_name).c_str());
+  }
+  return saved ? 1 : 0;
 }
 
 void default_init(t_settings& settings, t_mouse& mouse, t_key_set& key_set_1, t_key_set& key_set_2) {

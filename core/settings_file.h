@@ -15,7 +15,8 @@ inline constexpr char16_t settings_file_name[] = u"zarvo_soccer.ini";
 int load_init(int version, t_settings& settings, t_mouse& mouse, t_key_set& key_set_1, t_key_set& key_set_2);
 
 // Writes the file anew (through a temporary file, so that a failed write
-// leaves the old one whole). Silent on failure; returns 0.
+// leaves the old one whole). Returns 1 when it was written; on a failure
+// says so on standard error and returns 0, and the game goes on.
 int save_init(int version, const t_settings& settings, const t_mouse& mouse, const t_key_set& key_set_1,
               const t_key_set& key_set_2);
 

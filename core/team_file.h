@@ -18,21 +18,25 @@ std::u16string team_file_path(const std::u16string& code, const std::u16string& 
 // Reads the block of team.number from data/team_<team.file>.zvt into the
 // team: details, kits and squad (a later block of the same number replaces an
 // earlier one). The file, number, control, device, kit index, substitutions,
-// badges and competition record stay. A team file that is missing, a code
-// that names no team file, and a team whose counts or values lie outside the
-// game's ranges stop the program with "Invalid team file: " and the file. No
+// badges and competition record stay. A team file that is missing, not a
+// regular file or larger than its format allows, a code that names no team
+// file, and a team whose counts or values lie outside the game's ranges or
+// that the save could not write back as it was read (see read_block) stop
+// the program with "Invalid team file: " and the file, naming the team. No
 // block of that number leaves the record as it was.
 void load_team(t_team& team);
-// load_team for a team that a list named (a chosen team, a competition's
-// team): one that its file no longer holds also stops the program, with
-// "Invalid team file: " and the file, naming the team.
+// load_team for a team that is chosen to play or to edit (or a competition's
+// team): one that its file no longer holds, and one whose country has no
+// flag for its team sheet, also stop the program, with "Invalid team file: "
+// and the file, naming the team.
 void load_listed_team(t_team& team);
 
 // Rebuilds data/team_<code>.zvt (code lower-cased) from its pre-edit copy,
 // every byte passing through except the edited team's block, which is
 // written anew from the record. Goalkeepers' skills are set to 0 in the
-// record. The old team file stays whole unless the new one was written
-// completely; any failure stops the program.
+// record. Everything outside the rewritten block stays byte for byte. The
+// old team file stays whole unless the new one was written completely; any
+// failure stops the program.
 void save_team(t_team& team);
 
 // Copies the text file line by line, every line ending in CR LF. The

@@ -19,13 +19,23 @@ std::u16string kit_fault(const t_kit& kit) {
   return {};
 }
 
+// A value of a skill: a level 0..7, plus the star bit.
+constexpr int skill_values = skill_star + skill_level_mask + 1;
+
 std::u16string player_fault(const t_player& player) {
+  if (player.number < lowest_shirt_number || player.number > highest_shirt_number) {
+    return u"shirt number " + Str(player.number);
+  }
   const std::u16string who = u"player " + Str(player.number) + u": ";
   if (outside(player.role, role_count)) return who + u"role " + Str(player.role);
   if (outside(player.hair_type, hair_cut_count)) return who + u"hair " + Str(player.hair_type);
   if (outside(player.hair_color, hair_colours)) return who + u"hair colour " + Str(player.hair_color);
   if (outside(player.skin, skin_tones)) return who + u"skin " + Str(player.skin);
   if (outside(player.price, price_steps)) return who + u"price " + Str(player.price);
+  for (int skill : {player.passing, player.shooting, player.heading, player.tackling, player.ball_control,
+                    player.speed, player.finishing}) {
+    if (outside(skill, skill_values)) return who + u"skill " + Str(skill);
+  }
   return {};
 }
 

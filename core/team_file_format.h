@@ -6,6 +6,11 @@
 
 namespace team_file {
 
+// A team file holds the teams of one nation or confederation, a few
+// thousand bytes each; one larger than this is refused rather than read,
+// whatever it holds (every byte may be a line of its own).
+inline constexpr int most_team_file_bytes = 4 << 20;
+
 inline constexpr char16_t header_mark = u'#';
 // Columns 11..13 of a header line: characters 10..12 of its rest after '#'.
 inline constexpr int header_number_start = 10;

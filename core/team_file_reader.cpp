@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/flags.h"
 #include "core/skills.h"
 #include "core/team_file.h"
 #include "core/team_file_checks.h"
@@ -28,11 +31,14 @@ static_assert(detail_lines + block_lines_before_kits + kit_rows + lines_between_
 int number_at(const std::u16string& line, int column, int digits) { return ToInt(Trim(Mid(line, column, digits))); }
 std::u16string text_from(const std::u16string& line, int column) { return Trim(Mid(line, column)); }
 
-// A skill cell: the level digit, plus the star bit when "*" follows it.
-int skill_at(const std::u16string& line, int column) {
-  const int level = ToInt(Mid(line, column, 1));
-  return Mid(line, column + 1, 1) == std::u16string(1, star_mark) ? level + skill_star : level;
-}
+// The skills in the order of their cells, with the names the players header
+// gives their columns.
+constexpr std::array<int t_player::*, skill_count> skill_fields = {
+    &t_player::passing,      &t_player::shooting, &t_player::heading,  &t_player::tackling,
+    &t_player::ball_control, &t_player::speed,    &t_player::finishing};
+constexpr std::array<std::u16string_view, skill_count> skill_names = {u"PA", u"SH", u"HE", u"TA", u"BC", u"SP", u"FI"};
+
+std::u16string player_named(const t_player& player) { return u"player " + Str(player.number) + u": "; }
 
 // The lines of one block, taken in order by position.
 class block_lines {
@@ -62,34 +68,59 @@ void read_kits(block_lines& in, t_team& team) {
   }
 }
 
-void read_player(const std::u16string& line, t_player& player) {
+// A skill cell: the level digit, plus the star bit when "*" follows it. A
+// level above 7 is refused: the record would hold it as a lower level with
+// a star, and the file would get that back.
+std::u16string read_skills(const std::u16string& line, t_player& player) {
+  std::u16string fault;
+  int column = first_skill_column;
+  for (std::size_t i = 0; i < skill_fields.size(); ++i, column += skill_cell_width) {
+    const int level = ToInt(Mid(line, column, 1));
+    const bool star = Mid(line, column + 1, 1) == std::u16string(1, star_mark);
+    player.*skill_fields[i] = star ? level + skill_star : level;
+    if (level > skill_level_mask && fault.empty()) fault = std::u16string(skill_names[i]) + u" level " + Str(level);
+  }
+  return fault;
+}
+
+std::u16string read_player(const std::u16string& line, t_player& player) {
   player.number = number_at(line, number_column, number_digits);
   player.name = Trim(Mid(line, name_column, name_width));
   player.surname = Trim(Mid(line, surname_column, surname_width));
   player.nationality = Trim(Mid(line, nationality_column, nationality_letters));
   player.role = number_at(line, role_column, small_number_digits);
-  player.hair_type = hair_type(number_at(line, hair_code_column, hair_code_digits));
+  const int hair_code = number_at(line, hair_code_column, hair_code_digits);
+  player.hair_type = hair_type(hair_code);
   player.hair_color = number_at(line, hair_colour_column, small_number_digits);
   player.skin = number_at(line, skin_column, small_number_digits);
   player.price = number_at(line, price_column, small_number_digits);
-  int column = first_skill_column;
-  for (int t_player::*skill_field : {&t_player::passing, &t_player::shooting, &t_player::heading, &t_player::tackling,
-                                     &t_player::ball_control, &t_player::speed, &t_player::finishing}) {
-    player.*skill_field = skill_at(line, column);
-    column += skill_cell_width;
-  }
+  std::u16string fault = read_skills(line, player);
   player.goals = 0;
   player.face_frame = 0;
   order_skills(player);
+  // The save would write another code, and zeros for a goalkeeper's skills.
+  const bool known_hair = std::find(hair_cut_table.begin(), hair_cut_table.end(), hair_code) != hair_cut_table.end();
+  if (fault.empty() && !known_hair) fault = u"hair code " + Str(hair_code);
+  const bool skilled =
+      std::any_of(skill_fields.begin(), skill_fields.end(), [&](int t_player::*skill) { return player.*skill != 0; });
+  if (fault.empty() && player.role == goalkeeper_role && skilled) fault = u"a goalkeeper with skills";
+  return fault.empty() ? fault : player_named(player) + fault;
+}
+
+// A '#' in a line after the header: the first one.
+std::u16string hash_fault(const layout& file, const block_span& block) {
+  for (int line = block.header + 1; line < block.resume; ++line) {
+    if (file.line(line).hash >= 0) return u"\"#\" in line " + Str(line + 1);
+  }
+  return {};
 }
 
 }  // namespace
 
 namespace team_file {
 
-// Lines 2 on of the block. They are taken by position, so a '#' inside them
-// is plain text.
-void read_block(const layout& file, const block_span& block, t_team& team) {
+// Lines 2 on of the block, taken by position whatever they hold.
+std::u16string read_block(const layout& file, const block_span& block, t_team& team) {
   block_lines in(file, block.header);
   team.country = Mid(in.next(), value_column, number_digits);
   team.national = 0;
@@ -108,16 +139,56 @@ void read_block(const layout& file, const block_span& block, t_team& team) {
   in.skip(lines_between_kits_and_players);
   team.players = CreateList<t_player>();
   team.player_count = 0;
-  for (std::u16string line = in.next(); !line.empty(); line = in.next()) read_player(line, *team.new_player());
+  std::u16string fault = hash_fault(file, block);
+  for (std::u16string line = in.next(); !line.empty(); line = in.next()) {
+    std::u16string player_fault = read_player(line, *team.new_player());
+    if (fault.empty()) fault = std::move(player_fault);
+  }
+  return fault;
 }
 
-bool read_team(const layout& file, t_team& team) {
-  const std::vector<block_span> blocks = file.blocks_of(team.number);
+bool read_team(const layout& file, t_team& team, std::u16string& fault) {
+  const std::vector<block_span>& blocks = file.blocks_of(team.number);
   // A later block of the number is read again and replaces the earlier ones
   // wholly, so the last one alone decides.
   if (blocks.empty()) return false;
-  read_block(file, blocks.back(), team);
+  fault = read_block(file, blocks.back(), team);
   return true;
+}
+
+std::vector<listed_team> list_teams(const layout& file) {
+  // The lines that some team's block takes in, past its header.
+  std::vector<int> covering(std::size_t(file.line_count()) + 1, 0);
+  for (int number : file.header_numbers()) {
+    for (const block_span& block : file.blocks_of(number)) {
+      ++covering[std::size_t(block.header) + 1];
+      --covering[std::size_t(block.resume)];
+    }
+  }
+  for (std::size_t line = 1; line < covering.size(); ++line) covering[line] += covering[line - 1];
+  std::vector<std::pair<int, listed_team>> found;
+  for (int number : file.header_numbers()) {
+    const block_span& block = file.blocks_of(number).back();
+    // A '#' in another team's block that opens no team the reader takes is
+    // a mark in that team's text, not a team of its own.
+    if (covering[std::size_t(block.header)] > 0 && !block_loads(file, block)) continue;
+    block_lines in(file, block.header);
+    listed_team team{number, {}, 0};
+    in.skip(1);  // Country
+    team.name = Mid(in.next(), value_column);
+    in.skip(1);  // Tactics
+    team.division = number_at(in.next(), value_column, division_digits);
+    found.emplace_back(block.header, std::move(team));
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<listed_team> teams;
+  for (auto& [header, team] : found) teams.push_back(std::move(team));
+  return teams;
+}
+
+bool block_loads(const layout& file, const block_span& block) {
+  const auto team = std::make_shared<t_team>();
+  return read_block(file, block, *team).empty() && team_fault(*team).empty();
 }
 
 }  // namespace team_file
@@ -130,17 +201,18 @@ bool find_and_load(t_team& team) {
   const std::u16string path = team_file_path(team.file, team_file_extension);
   const std::u16string refusal = u"Invalid team file: ";
   if (!valid_team_code(team.file)) RuntimeError(refusal + path);
-  TStream in = ReadFile(path);
-  if (!in) RuntimeError(refusal + path);
-  std::vector<std::uint8_t> bytes = ReadAllBytes(in);
-  const bool read_whole = !StreamFailed(in);
-  CloseFile(in);
+  platform::whole_file file = platform::read_whole_file(path, most_team_file_bytes);
   // A file that fails midway would give a team cut short.
-  if (!read_whole) RuntimeError(refusal + path);
-  if (!read_team(layout(std::move(bytes)), team)) return false;
-  if (const std::u16string fault = team_fault(team); !fault.empty()) {
-    RuntimeError(refusal + describe_team(team, path, fault));
+  if (file.refusal == platform::read_refusal::missing || file.refusal == platform::read_refusal::failed) {
+    RuntimeError(refusal + path);
   }
+  if (file.refusal != platform::read_refusal::none) {
+    RuntimeError(refusal + path + u": " + platform::from_utf8(platform::describe(file.refusal, most_team_file_bytes)));
+  }
+  std::u16string fault;
+  if (!read_team(layout(std::move(file.bytes)), team, fault)) return false;
+  if (fault.empty()) fault = team_fault(team);
+  if (!fault.empty()) RuntimeError(refusal + describe_team(team, path, fault));
   return true;
 }
 
@@ -149,7 +221,10 @@ bool find_and_load(t_team& team) {
 void load_team(t_team& team) { find_and_load(team); }
 
 void load_listed_team(t_team& team) {
-  if (find_and_load(team)) return;
-  RuntimeError(u"Invalid team file: " +
-               describe_team(team, team_file_path(team.file, team_file_extension), u"not in the file"));
+  const std::u16string path = team_file_path(team.file, team_file_extension);
+  if (!find_and_load(team)) RuntimeError(u"Invalid team file: " + describe_team(team, path, u"not in the file"));
+  // The team sheets show it: one without it would stop the game there.
+  if (!has_small_flag(team.country)) {
+    RuntimeError(u"Invalid team file: " + describe_team(team, path, u"no flag for country \"" + team.country + u"\""));
+  }
 }

@@ -19,9 +19,8 @@ std::string bytes_between(const layout& file, int from, int to) {
 }
 
 bool loads(const layout& file, int number) {
-  auto team = std::make_shared<t_team>();
-  team->number = number;
-  return read_team(file, *team) && team_fault(*team).empty();
+  const std::vector<block_span>& blocks = file.blocks_of(number);
+  return !blocks.empty() && block_loads(file, blocks.back());
 }
 
 // Whether replacing the block leaves every other team that loads as it is.
@@ -31,7 +30,7 @@ bool loads(const layout& file, int number) {
 bool others_stay(const layout& file, const block_span& old, int number) {
   std::set<int> touched;
   for (int line = old.header + 1; line < old.resume; ++line) {
-    const file_line& l = file.lines()[std::size_t(line)];
+    const file_line l = file.line(line);
     if (l.hash >= 0 && l.number != number) touched.insert(l.number);
   }
   for (int other : file.header_numbers()) {
@@ -44,14 +43,17 @@ bool others_stay(const layout& file, const block_span& old, int number) {
 }
 
 std::string in_place(const layout& file, const block_span& old, const std::string& block) {
-  const file_line& header = file.lines()[std::size_t(old.header)];
-  std::string out = bytes_between(file, 0, header.next);
-  if (header.end == header.next) out += line_end;  // a header line that ends the file
+  const file_line header = file.line(old.header);
+  const int after_header = file.next_of(old.header);
+  std::string out = bytes_between(file, 0, after_header);
+  if (header.end == after_header) out += line_end;  // a header line that ends the file
   out += block;
+  // What follows the block stays as it was; a block that ran to the end of
+  // the file gets the second empty line every block of the game ends with.
   const int size = int(file.bytes().size());
-  const int after = old.resume < file.line_count() ? file.lines()[std::size_t(old.resume)].start : size;
-  const auto next_header = std::find(file.bytes().begin() + after, file.bytes().end(), std::uint8_t(header_mark));
-  out.append(next_header, file.bytes().end());
+  const int after = old.resume < file.line_count() ? file.line(old.resume).start : size;
+  if (!old.closed) out += line_end;
+  out.append(file.bytes().begin() + after, file.bytes().end());
   return out;
 }
 
@@ -60,7 +62,7 @@ std::string in_place(const layout& file, const block_span& old, const std::strin
 int closing_lines(const layout& file) {
   int needed = 0;
   for (int number : file.header_numbers()) {
-    const std::vector<block_span> blocks = file.blocks_of(number);
+    const std::vector<block_span>& blocks = file.blocks_of(number);
     if (blocks.empty() || blocks.back().closed) continue;
     const int fixed_present = std::min(fixed_lines, file.line_count() - blocks.back().header - 1);
     needed = std::max(needed, fixed_lines - fixed_present + 1);
@@ -70,20 +72,19 @@ int closing_lines(const layout& file) {
 
 std::string appended(const layout& file, const block_span& old, const std::string& block) {
   std::string out(file.bytes().begin(), file.bytes().end());
-  const file_line& last = file.lines().back();
-  if (last.end == last.next) out += line_end;
+  if (file.line(file.line_count() - 1).end == int(file.bytes().size())) out += line_end;
   for (int i = closing_lines(file); i > 0; --i) out += line_end;
-  const file_line& header = file.lines()[std::size_t(old.header)];
+  const file_line header = file.line(old.header);
   for (char b : bytes_between(file, header.hash, header.end)) {
     if (b != '\r') out.push_back(b);
   }
-  return out + line_end + block;
+  return out + line_end + block + line_end;
 }
 
 }  // namespace
 
 std::string rewrite_team_file(const layout& copy, int number, const std::string& block) {
-  const std::vector<block_span> blocks = copy.blocks_of(number);
+  const std::vector<block_span>& blocks = copy.blocks_of(number);
   if (blocks.empty()) return std::string(copy.bytes().begin(), copy.bytes().end());
   const block_span& old = blocks.back();
   return others_stay(copy, old, number) ? in_place(copy, old, block) : appended(copy, old, block);

@@ -8,10 +8,11 @@
 namespace team_file {
 
 // The pre-edit copy with the team's block replaced by block (lines 2 on of
-// a block and its two empty lines, as the writer formats them). The block
-// replaced is the one the reader reads, the team's last: from its header
-// line, its fixed lines and its squad up to the first empty line, then
-// anything up to the next '#'; every other byte passes through. Where the
+// a block and the empty line after its squad, as the writer formats them).
+// The block replaced is the one the reader reads, the team's last: the lines
+// after its header line, its fixed lines and its squad up to the first
+// empty line; every other byte passes through, what follows the block too
+// (a block that ran to the end of the file gets a second empty line). Where the
 // old block overlaps a team that loads (a block cut short that runs into
 // another header, a header hidden in its fields, a block that runs into it),
 // rewriting it would change that team: the old bytes then all stay, and the

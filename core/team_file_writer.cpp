@@ -54,7 +54,7 @@ std::u16string counter(int n) {
 
 void clear_goalkeeper_skills(t_team& team) {
   for (const auto& player : *team.players) {
-    if (player->role != 0) continue;
+    if (player->role != goalkeeper_role) continue;
     player->passing = player->shooting = player->heading = player->tackling = 0;
     player->ball_control = player->speed = player->finishing = 0;
   }
@@ -78,7 +78,8 @@ std::u16string player_line(int n, const t_player& player) {
   return line;
 }
 
-// Lines 2 on of the team's block, from the record, and two empty lines.
+// Lines 2 on of the team's block, from the record, and the empty line that
+// ends its squad.
 std::string block_text(const t_team& team) {
   std::string text;
   const auto line = [&text](std::u16string_view content) { text += platform::to_latin1(content) + "\r\n"; };
@@ -105,7 +106,6 @@ std::string block_text(const t_team& team) {
   line(players_header);
   int n = 0;
   for (const auto& player : *team.players) line(player_line(++n, *player));
-  line(u"");
   line(u"");
   return text;
 }
@@ -145,15 +145,12 @@ void save_team(t_team& team) {
   std::u16string fault = team_fault(team);
   if (fault.empty()) fault = text_fault(team);
   if (!fault.empty()) RuntimeError(cannot_save + u": " + describe_team(team, target, fault));
-  TStream in = ReadFile(copy_path);
-  if (!in) RuntimeError(cannot_read);
-  std::vector<std::uint8_t> copy = ReadAllBytes(in);
-  const bool read_whole = !StreamFailed(in);
-  CloseFile(in);
+  platform::whole_file copy = platform::read_whole_file(copy_path, most_team_file_bytes);
   // Half a copy would lose the teams after the failure.
-  if (!read_whole) RuntimeError(cannot_save);
+  if (copy.refusal == platform::read_refusal::failed) RuntimeError(cannot_save);
+  if (copy.refusal != platform::read_refusal::none) RuntimeError(cannot_read);
   clear_goalkeeper_skills(team);
-  const std::string rebuilt = rewrite_team_file(layout(std::move(copy)), team.number, block_text(team));
+  const std::string rebuilt = rewrite_team_file(layout(std::move(copy.bytes)), team.number, block_text(team));
   const bool saved = save_through_temporary(
       target, [&](const TStream& out) { return WriteBytes(out, rebuilt.data(), int(rebuilt.size())); });
   if (!saved) RuntimeError(cannot_save);

@@ -71,7 +71,7 @@ t_dictionary& terms() {
 
 int load_team_table() {
   const std::u16string number = Str(settings ? settings->language : 0);
-  TStream in = ReadStream(table_file_stem + number);
+  TStream in = ReadStream(table_file_stem + number, most_team_table_bytes);
   if (!in) RuntimeError(u"Invalid file: team_tab" + number + u"!");
   SeekStream(in, byte_order_mark_bytes);
   int group = before_first_group;

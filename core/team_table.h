@@ -26,6 +26,9 @@ extern std::array<std::u16string, month_count> month_name;
 // program with "Invalid file: team_tab", the number and "!" when the file
 // cannot be opened. Returns 0.
 int load_team_table();
+// A team table holds at most 255 entries and eight group lines; one larger
+// than this is not read.
+inline constexpr int most_team_table_bytes = 1 << 20;
 // Sets t_file.present of every filled slot from whether data/team_<code>.zvt
 // is a regular file.
 void mark_present_team_files();

@@ -54,6 +54,46 @@ struct item {
 
 int f2int(double v) { return int(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
 
+// Rain and snow over the picture: drops scattered over tiles of 256 x 512
+// pitch pixels that repeat over the whole ground, drawn at the match's
+// transparency (the drops' places are this sheet's own, the look the
+// match's: rain cells by the drop's phase, snowflakes swaying).
+void draw_weather(Canvas& c, const path& images, const scene& s) {
+  if ((s.weather != 1 && s.weather != 2) || s.strength <= 0) return;
+  constexpr int tile_w = 256, tile_h = 512;
+  const bool rain = s.weather == 1;
+  const Canvas cells = load_png(images / (rain ? "rain.png" : "snow.png"));
+  const int cell = rain ? 30 : 3;
+  const double alpha = rain ? 0.6 : 0.7;
+  uint32_t state = 0x5EEDu;
+  auto next = [&state](int n) {
+    state = state * 1664525u + 1013904223u;
+    return int((state >> 8) % uint32_t(n));
+  };
+  const int drops = (rain ? 40 : 30) * s.strength;
+  for (int d = 1; d <= drops; ++d) {
+    const int x0 = next(tile_w), y0 = next(tile_h), phase = (next(tile_h) + s.frame) % tile_h;
+    int k = d % 3;
+    if (rain) {
+      if (phase <= int(0.3 * tile_h)) continue;
+      k = phase > int(0.9 * tile_h) ? 3 : 3 * phase / tile_h;
+    }
+    const double sway = rain ? -s.frame / 12.0 : 30.0 * std::sin((s.frame * 360.0 / 3072 + next(360)) * 3.14159265358979 / 180);
+    const int fall = (rain ? 4 : 2) * (s.frame / 12);
+    for (int tx = -1; tx <= 7; ++tx)
+      for (int ty = -1; ty <= 4; ++ty) {
+        const int px = ((x0 + int(sway)) % tile_w + tile_w) % tile_w + tile_w * tx - s.camx;
+        const int py = (y0 + fall) % tile_h + tile_h * ty - s.camy;
+        for (int y = 0; y < cell; ++y)
+          for (int x = 0; x < cell; ++x) {
+            const uint32_t p = cells.get(cell * k + x, y);
+            const double a = double(p >> 24) / 255.0 * alpha;
+            if (a > 0 && c.inside(px + x, py + y)) c.set(px + x, py + y, blend(c.get(px + x, py + y), p, a));
+          }
+      }
+  }
+}
+
 }  // namespace
 
 Canvas draw_scene(const path& game_dir, const scene& s) {
@@ -146,6 +186,7 @@ Canvas draw_scene(const path& game_dir, const scene& s) {
   }
   const Canvas goal_btm = load_png(images / "goal-btm.png");
   draw_rect(c, goal_btm, 0, 0, goal_btm.w, goal_btm.h, 774 - s.camx, 1522 - s.camy);
+  draw_weather(c, images, s);
   return c;
 }
 

@@ -1,6 +1,7 @@
 // A match frame for the contact sheets, drawn from the game folder's files
 // in the match's order: pitch, crowd, shadows, the depth-sorted figures with
-// their hair, the goal pieces, flags and coaches, the lower goal's front.
+// their hair, the goal pieces, flags and coaches, the lower goal's front,
+// then rain or snow.
 #pragma once
 
 #include <string>
@@ -30,6 +31,11 @@ struct scene {
   int ball_frame = 0;
   int flag_frame = 0;
   Kit coach_kits[2];
+  // Rain (1) or snow (2) over everything, of strength 1 or 2, as the match
+  // lays it at ring index `frame`; any other weather draws nothing.
+  int weather = 0;
+  int strength = 0;
+  int frame = 600;
 };
 
 Canvas draw_scene(const path& game_dir, const scene& s);

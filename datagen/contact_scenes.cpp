@@ -147,6 +147,17 @@ void write_scene_sheets(const path& game_dir, const path& out) {
   write(out, "scene_normal_night", draw_scene(game_dir, attack(4, 2)));
   write(out, "scene_lower_goal", draw_scene(game_dir, attack(4, 0, 1)));
   write(out, "scene_snowed_cloudy", draw_scene(game_dir, attack(7, 1)));
+  // The weathers over the pitches they fall on, by day and by night.
+  auto in = [](scene s, int weather, int strength) {
+    s.weather = weather;
+    s.strength = strength;
+    return s;
+  };
+  write(out, "scene_snowed_sunny_snowing", draw_scene(game_dir, in(attack(7, 0), 2, 2)));
+  write(out, "scene_white_night_snowing", draw_scene(game_dir, in(attack(8, 2), 2, 2)));
+  write(out, "scene_frozen_night", draw_scene(game_dir, attack(0, 2)));
+  write(out, "scene_wet_cloudy_raining", draw_scene(game_dir, in(attack(2, 1), 1, 2)));
+  write(out, "scene_wet_night_raining", draw_scene(game_dir, in(attack(2, 2), 1, 2)));
   write(out, "scene_muddy_cloudy", draw_scene(game_dir, attack(1, 1)));
   write(out, "scene_hard_sunny", draw_scene(game_dir, attack(6, 0)));
   write(out, "scene_benches", draw_scene(game_dir, benches()));

@@ -2,6 +2,7 @@
 // keeper.png, their shadows images/player/shadows/player_<n>.png and
 // keeper_<n>.png, the keeper's collision sheet images/keeper_cd.png, the hair
 // sheets images/player/hair/<code>.png and the coach images/coach.png.
+#include <algorithm>
 #include <string>
 
 #include "datagen/figure_sheets.h"
@@ -14,6 +15,20 @@ namespace datagen {
 namespace {
 
 void write(const path& file, const indexed_image& img) { write_png_indexed(file, img.w, img.h, img.index, img.palette); }
+
+// A picture of a few colours as a palette image: the same pixels, a quarter
+// of the bytes for the game to inflate.
+void write_few_colours(const path& file, int w, int h, const std::vector<uint32_t>& argb) {
+  std::vector<uint32_t> palette;
+  std::vector<uint8_t> indices;
+  indices.reserve(argb.size());
+  for (uint32_t c : argb) {
+    auto at = std::find(palette.begin(), palette.end(), c);
+    if (at == palette.end()) at = palette.insert(palette.end(), c);
+    indices.push_back(uint8_t(at - palette.begin()));
+  }
+  write_png_indexed(file, w, h, indices, palette);
+}
 
 }  // namespace
 
@@ -28,7 +43,7 @@ void generate_figures(const path& game_dir) {
     write(player / "shadows" / ("keeper_" + std::to_string(light) + ".png"),
           shadow_sheet(figure::sheet_kind::keeper, light));
   }
-  write_png_rgba(game_dir / "images" / "keeper_cd.png", collision_sheet_size, collision_sheet_size, collision_sheet());
+  write_few_colours(game_dir / "images" / "keeper_cd.png", collision_sheet_size, collision_sheet_size, collision_sheet());
   write_png_rgba(game_dir / "images" / "coach.png", figure::coach_frames * coach_cell, coach_cell, coach_image());
   for (int code : hair_codes) write(player / "hair" / (std::to_string(code) + ".png"), hair_sheet(code));
 }

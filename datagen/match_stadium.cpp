@@ -130,8 +130,8 @@ void paint_wear(canvas& c) {
       const double n = smooth_noise(x, y, 7, 3) * 0.6 + smooth_noise(x, y, 3, 4) * 0.4;
       const double v = wear + (n - 0.5) * 0.8;
       // Bare in the middle of a patch, thinning grass round it.
-      if (v > 0.72) c.set(x, y, pitch_3);
-      else if (v > 0.4 && noise01(x, y, 5) < (v - 0.4) * 2.2) c.set(x, y, pitch_4);
+      if (v > 0.72) c.set(x, y, wear_bare);
+      else if (v > 0.4 && noise01(x, y, 5) < (v - 0.4) * 2.2) c.set(x, y, wear_thin);
     }
   }
 }

@@ -21,8 +21,9 @@ constexpr int centre_px = 846;
 constexpr int centre_py = 918;
 
 // Palette entries. 0..3 are the pitch colours the sprites' ground and shadow
-// pixels take (worn grass and the darkest shade), 4 the lines; the game sets
-// these five itself when a palette file leaves them out.
+// pixels take, 4 the lines; the game sets these five itself when a palette
+// file leaves them out. The worn grass is painted in entries of its own, so
+// that a palette can dim it with the rest of the field.
 namespace stadium_entry {
 enum : uint8_t {
   pitch_1, pitch_2, pitch_3, pitch_4, lines,
@@ -39,6 +40,7 @@ enum : uint8_t {
   tunnel, lane_a, lane_b,
   dugout_floor, dugout_wall, dugout_seat, dugout_roof,
   camera_body, camera_light, camera_lens, tripod,
+  wear_bare, wear_thin,      // worn grass: bare ground, thinning grass (by day pitch colours 3 and 4)
   count,
 };
 }

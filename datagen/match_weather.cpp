@@ -73,18 +73,34 @@ void write_rain(const path& images) {
 
 void write_snow(const path& images) {
   Canvas c(9, 3, clear);
-  const uint32_t full = argb(255, 0xFA, 0xFC, 0xFF), soft = argb(150, 0xF0, 0xF4, 0xFA);
-  // A star of five, a square of four, a single soft flake.
+  // White cores lit from the top left, each with a thin blue-grey rim on its
+  // lower right, so that a flake shows over snow as well as over grass.
+  const uint32_t full = argb(255, 0xFA, 0xFC, 0xFF), soft = argb(210, 0xE6, 0xEC, 0xF4);
+  const uint32_t rim = argb(210, 0x3C, 0x4A, 0x60), faint_rim = argb(140, 0x3C, 0x4A, 0x60);
+  // A star of five, rimmed in its corners.
   c.set(1, 1, full);
+  c.set(1, 0, soft);
   c.set(0, 1, soft);
   c.set(2, 1, soft);
-  c.set(1, 0, soft);
   c.set(1, 2, soft);
+  c.set(2, 2, rim);
+  c.set(0, 2, faint_rim);
+  c.set(2, 0, faint_rim);
+  // A square of four with its rim below and to the right.
   c.set(3, 0, full);
   c.set(4, 0, soft);
   c.set(3, 1, soft);
   c.set(4, 1, full);
+  c.set(5, 1, rim);
+  c.set(5, 2, rim);
+  c.set(4, 2, rim);
+  c.set(3, 2, faint_rim);
+  c.set(5, 0, faint_rim);
+  // A single small flake.
   c.set(7, 1, full);
+  c.set(8, 2, rim);
+  c.set(8, 1, faint_rim);
+  c.set(7, 2, faint_rim);
   write_png_rgba(images / "snow.png", c.w, c.h, c.px);
 }
 

@@ -1,6 +1,8 @@
-// The commentator: one voice, excited, over a stretch of the crowd bed. The
-// voice is compressed and cleared of rumble so that it stands well above
-// the crowd (and above the goal roar it plays with).
+// The commentator: one voice, excited, over a low stretch of the crowd bed
+// (the match's own bed plays under it anyway). The voice goes through a
+// broadcast chain, rumble cut, phase rotator, gentle compressor, then the
+// limiter and a soft clip on its last peaks, so that it is dense enough to
+// stand clearly above the crowd and the goal roar it plays with.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,13 +19,16 @@ constexpr Speaker commentator{"en-gb+m3", 178, 62};
 
 constexpr double lead_in = 0.25;     // seconds of crowd before the voice
 constexpr double tail = 0.45;        // and after it
-constexpr double bed_below_db = 17;  // crowd RMS under the voice's RMS
-// Every line as loud as the others (its loudest half second), short of
-// the peak ceiling.
-constexpr double line_loudness_db = -11.5;
-constexpr double line_peak_db = -1.5;
+constexpr double bed_below_db = 30;  // crowd RMS under the voice's RMS
+// Every line as loud as the others (its loudest half second), its peaks
+// held under the ceiling (levels in sounds_match.h).
 constexpr double loudness_window = 0.5;  // seconds
 constexpr double silence_level = 0.01;
+// The limiter holds the peaks this far over the ceiling, the soft clip
+// rounds them off the rest of the way: it lowers the crest within each
+// pitch period, which the limiter's smooth gain cannot, at a faint edge on
+// the loudest vowels.
+constexpr double clip_db = 2.0;
 constexpr double bed_stride = 2.35;  // seconds between the beds of successive lines
 
 double peak_of(const std::vector<double>& v) {
@@ -35,19 +40,27 @@ double peak_of(const std::vector<double>& v) {
 }
 
 // Evens out the voice as a broadcast chain does, so that quiet syllables
-// carry too: a gain computer on a fast peak follower, 4:1 above the
-// threshold.
+// carry too: a gentle compressor (3:1 above the threshold, a soft knee) on
+// the voice's power, rising in a few milliseconds and falling in 60, so that
+// it rides from syllable to syllable and leaves each pitch period alone.
 void compress(std::vector<double>& voice) {
-  constexpr double threshold = 0.06, ratio = 4.0;
-  const double attack = 1.0 - std::exp(-1.0 / (0.002 * rate));
-  const double release = 1.0 - std::exp(-1.0 / (0.06 * rate));
-  double follower = 0.0;
+  constexpr double threshold_db = -30.0, ratio = 3.0, knee_db = 8.0;
+  const double attack = 1.0 - std::exp(-1.0 / (0.003 * rate));
+  const double release = 1.0 - std::exp(-1.0 / (0.060 * rate));
+  double power = 0.0;
   for (double& v : voice) {
-    const double level = std::abs(v);
-    follower += (level > follower ? attack : release) * (level - follower);
-    if (follower > threshold) {
-      v *= std::pow(follower / threshold, 1.0 / ratio - 1.0);
+    const double p = v * v;
+    power += (p > power ? attack : release) * (p - power);
+    const double over = 10.0 * std::log10(std::max(power, 1e-12)) - threshold_db;
+    // Gain reduction grows smoothly through the knee, then by the ratio.
+    double cut = 0.0;
+    if (over >= 0.5 * knee_db) {
+      cut = over * (1.0 - 1.0 / ratio);
+    } else if (over > -0.5 * knee_db) {
+      const double into = over + 0.5 * knee_db;
+      cut = (1.0 - 1.0 / ratio) * into * into / (2.0 * knee_db);
     }
+    v *= from_db(-cut);
   }
 }
 
@@ -67,15 +80,6 @@ void rotate_phase(std::vector<double>& voice) {
   }
 }
 
-// Rounds off what peaks remain, as a hot microphone does.
-void soft_limit(std::vector<double>& voice) {
-  constexpr double drive = 1.8;
-  const double top = peak_of(voice);
-  for (double& v : voice) {
-    v = std::tanh(drive * v / top) / std::tanh(drive);
-  }
-}
-
 double rms_of(const std::vector<double>& v) {
   double sum = 0.0;
   for (double x : v) {
@@ -84,10 +88,10 @@ double rms_of(const std::vector<double>& v) {
   return v.empty() ? 0.0 : std::sqrt(sum / double(v.size()));
 }
 
-// The call is raised and a little slower, as a commentator's voice jumps
-// on the moment.
+// The call is raised and slower, as a commentator's voice jumps on the
+// moment and draws it out.
 std::string ssml(const Commentary& line) {
-  return std::string(line.before) + "<prosody pitch=\"+40%\" rate=\"70%\">" + line.call + "</prosody>" + line.after;
+  return std::string(line.before) + "<prosody pitch=\"+40%\" rate=\"60%\">" + line.call + "</prosody>" + line.after;
 }
 
 }  // namespace
@@ -108,7 +112,6 @@ std::vector<double> commentary_voice(const Commentary& line) {
     v /= top;
   }
   compress(voice);
-  soft_limit(voice);
   return voice;
 }
 
@@ -152,12 +155,7 @@ Track commentary_sound(const std::vector<double>& voice, const Track& crowd, int
   for (size_t i = 0; i < voice.size(); ++i) {
     t.add(start + long(i), voice[i], voice[i]);
   }
-  double loudest = 0.0;
-  const long window = frames_of(loudness_window);
-  for (long at = 0; at + window <= t.frames(); at += window / 4) {
-    loudest = std::max(loudest, rms_of(std::vector<double>(t.left.begin() + at, t.left.begin() + at + window)));
-  }
-  scale(t, std::min(from_db(line_peak_db) / peak(t), from_db(line_loudness_db) / loudest));
+  level_under_ceiling(t, loudness_window, levels::commentary_loudest_db, levels::commentary_ceiling_db, clip_db);
   return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <stdexcept>
 
 namespace datagen::sound {
@@ -258,19 +259,185 @@ void fade_ends(Track& track, double in_seconds, double out_seconds) {
   }
 }
 
-void write_sound(const path& file, const Track& track, int channels) {
-  auto pcm = [](double v) { return int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); };
-  std::vector<int16_t> out;
-  out.reserve(track.left.size() * size_t(channels));
-  for (size_t i = 0; i < track.left.size(); ++i) {
-    if (channels == 1) {
-      out.push_back(pcm(0.5 * (track.left[i] + track.right[i])));
-    } else {
-      out.push_back(pcm(track.left[i]));
-      out.push_back(pcm(track.right[i]));
-    }
+double loudest_stretch(const Track& track, double seconds) {
+  const size_t window = size_t(std::max(1L, frames_of(seconds)));
+  double loudest = 0.0;
+  for (size_t from = 0; from + window <= track.left.size(); from += window) {
+    double sum = 0.0;
+    for (size_t i = from; i < from + window; ++i) sum += track.left[i] * track.left[i] + track.right[i] * track.right[i];
+    loudest = std::max(loudest, std::sqrt(sum / (2.0 * double(window))));
   }
-  write_ogg(file, rate, channels, out);
+  return loudest > 0.0 ? loudest : rms(track);
+}
+
+void level_rms(Track& track, double db) {
+  const double r = rms(track);
+  if (r <= 0.0) throw std::runtime_error("a generated sound came out silent");
+  scale(track, from_db(db) / r);
+}
+
+void level_loudest(Track& track, double seconds, double db) {
+  const double r = loudest_stretch(track, seconds);
+  if (r <= 0.0) throw std::runtime_error("a generated sound came out silent");
+  scale(track, from_db(db) / r);
+}
+
+namespace {
+
+// Scales the track by a smooth gain that comes down to at most `need[i]` at
+// every frame i and dips a few milliseconds round it (look-ahead and release
+// alike); a loop's gain runs round its seam. Where every need within reach
+// is 1 nothing changes.
+void dip(Track& track, const std::vector<double>& need) {
+  // Half the width of the gain's dip round a peak: long enough not to be
+  // heard as distortion, short enough not to be heard as pumping.
+  const long reach = frames_of(0.004);
+  const long n = track.frames();
+  auto at = [&](const std::vector<double>& v, long i) {
+    if (track.loop) return v[size_t(((i % n) + n) % n)];
+    return i >= 0 && i < n ? v[size_t(i)] : 1.0;
+  };
+  // The least gain any frame within reach needs, then its running mean over
+  // the same reach: the mean of values that are each at most a peak's need
+  // is at most that need, so every peak ends under the ceiling. Both run
+  // over the frames from -2 reach to n + 2 reach, a loop's wrapping round.
+  const long span = n + 4 * reach;
+  std::vector<double> least(size_t(span), 1.0);
+  std::deque<long> window;  // frames whose need may still be the least, needs rising
+  for (long i = -2 * reach; i < n + 3 * reach; ++i) {
+    while (!window.empty() && at(need, window.back()) >= at(need, i)) window.pop_back();
+    window.push_back(i);
+    while (window.front() < i - 2 * reach) window.pop_front();
+    const long centre = i - reach;
+    if (centre >= -2 * reach && centre < n + 2 * reach) least[size_t(centre + 2 * reach)] = at(need, window.front());
+  }
+  double sum = 0.0;
+  for (long k = -reach; k <= reach; ++k) sum += least[size_t(k + 2 * reach)];
+  for (long i = 0; i < n; ++i) {
+    const double g = sum / double(2 * reach + 1);
+    track.left[size_t(i)] *= g;
+    track.right[size_t(i)] *= g;
+    sum += least[size_t(i + reach + 1 + 2 * reach)] - least[size_t(i - reach + 2 * reach)];
+  }
+}
+
+}  // namespace
+
+void limit(Track& track, double ceiling_db) {
+  const double ceiling = from_db(ceiling_db);
+  std::vector<double> need(size_t(track.frames()));
+  for (size_t i = 0; i < need.size(); ++i) {
+    const double p = std::max(std::abs(track.left[i]), std::abs(track.right[i]));
+    need[i] = p > ceiling ? ceiling / p : 1.0;
+  }
+  dip(track, need);
+}
+
+void soft_clip(Track& track, double ceiling_db, double knee_db) {
+  const double ceiling = from_db(ceiling_db), knee = from_db(ceiling_db - knee_db), room = ceiling - knee;
+  auto bend = [&](double& v) {
+    const double a = std::abs(v);
+    if (a > knee) v = std::copysign(knee + room * std::tanh((a - knee) / room), v);
+  };
+  for (size_t i = 0; i < track.left.size(); ++i) {
+    bend(track.left[i]);
+    bend(track.right[i]);
+  }
+}
+
+void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db, double clip_db) {
+  // The limited sound's loudness rises with the gain before the limiter:
+  // halve the range of gains (dB from the levelled sound) until it fits. A
+  // sound too peaky to get there is driven no harder than `most_drive`, short
+  // of its loudness rather than crushed.
+  constexpr double most_drive = 6.0;
+  auto hold = [&](Track& t) {
+    limit(t, ceiling_db + clip_db);
+    if (clip_db > 0.0) soft_clip(t, ceiling_db, 2.0 * clip_db);
+  };
+  level_loudest(track, seconds, loudest_db);
+  double lo = -24.0, hi = most_drive;
+  for (int round = 0; round < 18; ++round) {
+    const double gain = 0.5 * (lo + hi);
+    Track trial = track;
+    scale(trial, from_db(gain));
+    hold(trial);
+    (to_db(loudest_stretch(trial, seconds)) < loudest_db ? lo : hi) = gain;
+  }
+  scale(track, from_db(lo));
+  hold(track);
+}
+
+namespace {
+
+// Every second sample of the half-band low-passed samples: the interpolation
+// filter's taps at the odd neighbours, half of the sample itself.
+std::vector<double> downsample(const std::vector<double>& samples, bool loop) {
+  static const auto taps = interpolation_filter();
+  const long n = long(samples.size());
+  auto at = [&](long k) {
+    if (k >= 0 && k < n) return samples[size_t(k)];
+    return loop ? samples[size_t(((k % n) + n) % n)] : 0.0;
+  };
+  std::vector<double> out(size_t(n / 2));
+  for (long i = 0; i < n / 2; ++i) {
+    double v = 0.5 * at(2 * i);
+    for (int j = 0; j < 2 * interpolation_taps; ++j) v += 0.5 * taps[size_t(j)] * at(2 * i + 2 * (j - interpolation_taps) + 1);
+    out[size_t(i)] = v;
+  }
+  return out;
+}
+
+}  // namespace
+
+void write_sound(const path& file, const Track& track, int channels, int at_rate) {
+  if (at_rate != rate && at_rate != half_rate) throw std::logic_error("sounds are written at the rate or half of it");
+  Track out = track;
+  if (channels == 1) {
+    for (size_t i = 0; i < out.left.size(); ++i) out.left[i] = out.right[i] = 0.5 * (out.left[i] + out.right[i]);
+  }
+  if (at_rate == half_rate) {
+    out.left = downsample(out.left, track.loop);
+    out.right = channels == 1 ? out.left : downsample(out.right, track.loop);
+  }
+  auto pcm = [](double v) { return int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); };
+  auto encode = [&] {
+    std::vector<int16_t> samples;
+    samples.reserve(out.left.size() * size_t(channels));
+    for (size_t i = 0; i < out.left.size(); ++i) {
+      samples.push_back(pcm(out.left[i]));
+      if (channels == 2) samples.push_back(pcm(out.right[i]));
+    }
+    return encode_ogg(file, at_rate, channels, samples);
+  };
+  // Vorbis moves the waveform a little: a dense sound held right under its
+  // ceiling can come back from the decoder a dB or more over it, mostly at
+  // loud hisses and clicks. Where the decoded file peaks over the file
+  // ceiling the sound is dipped there, as the limiter dips it, and encoded
+  // again; a few rounds bring every frame under.
+  constexpr double file_ceiling_db = -1.2;
+  constexpr double margin = 0.98;  // each dip a little deeper than it must be
+  constexpr int rounds = 6;
+  const double ceiling = from_db(file_ceiling_db) * 32767.0;
+  std::vector<uint8_t> bytes = encode();
+  for (int round = 0; round < rounds; ++round) {
+    const std::vector<int16_t> decoded = decode_ogg(file, bytes);
+    std::vector<double> need(out.left.size(), 1.0);
+    bool over = false;
+    for (size_t i = 0; i < decoded.size() / size_t(channels) && i < need.size(); ++i) {
+      for (int c = 0; c < channels; ++c) {
+        const double p = std::abs(double(decoded[i * size_t(channels) + size_t(c)]));
+        if (p > ceiling) {
+          need[i] = std::min(need[i], margin * ceiling / p);
+          over = true;
+        }
+      }
+    }
+    if (!over) break;
+    dip(out, need);
+    bytes = encode();
+  }
+  write_bytes(file, bytes);
 }
 
 }  // namespace datagen::sound

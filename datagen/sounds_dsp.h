@@ -133,7 +133,31 @@ void normalise(Track& track, double peak_db);
 // Linear fades at both ends of a plain track.
 void fade_ends(Track& track, double in_seconds, double out_seconds);
 
-// Writes the track as Ogg Vorbis with `channels` 1 (the two sides mixed) or 2.
-void write_sound(const path& file, const Track& track, int channels);
+// RMS of the loudest stretch of `seconds` (stretches on a grid of that size,
+// both sides), the way a listener hears a sound's loud part.
+double loudest_stretch(const Track& track, double seconds);
+// Scales the track so that its RMS, or its loudest stretch of `seconds`,
+// sits at `db` dBFS.
+void level_rms(Track& track, double db);
+void level_loudest(Track& track, double seconds, double db);
+// Holds the peaks under `ceiling_db` dBFS with a smooth gain that dips a few
+// milliseconds round each peak (look-ahead and release alike); a loop's gain
+// runs round its seam. Nothing below the ceiling changes.
+void limit(Track& track, double ceiling_db);
+// Rounds off the peaks that come within `knee_db` of `ceiling_db` dBFS,
+// bending them smoothly towards the ceiling, which nothing reaches; below
+// the knee nothing changes. A broadcast chain's last stage: it lowers the
+// crest within each pitch period, which no smooth gain can.
+void soft_clip(Track& track, double ceiling_db, double knee_db);
+// Brings the loudest stretch of `seconds` to `loudest_db` with the peaks held
+// under `ceiling_db`: the gain before the limiter is chosen so that the
+// limited sound, not the raw one, has that loudness. With `clip_db` the
+// limiter holds the peaks that much higher and soft_clip (with a knee of
+// twice that) takes them the rest of the way down.
+void level_under_ceiling(Track& track, double seconds, double loudest_db, double ceiling_db, double clip_db = 0.0);
+
+// Writes the track as Ogg Vorbis with `channels` 1 (the two sides mixed) or 2,
+// at the rate or, filtered and decimated, at half_rate.
+void write_sound(const path& file, const Track& track, int channels, int at_rate = rate);
 
 }  // namespace datagen::sound

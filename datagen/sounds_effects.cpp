@@ -11,11 +11,7 @@ namespace datagen::sound {
 
 namespace {
 
-// Peaks (dBFS) that sit the effects over the crowd bed without clipping
-// when they play together.
-constexpr double kick_peak_db = -3.0;
-constexpr double bounce_peak_db = -5.0;
-constexpr double whistle_peak_db = -8.0;
+using levels::bounce_peak_db;
 
 // Open air: a faint, quick echo off the stands.
 constexpr Room pitch_side{0.03, 0.70, 0.50, 0.10};
@@ -23,9 +19,14 @@ constexpr Room whistle_echo{0.05, 0.80, 0.40, 0.30};
 
 // A struck ball: a pitch-dropping sine (the ball's body and the ground), a
 // burst of noise through a band (leather against boot or grass), and for
-// the kick a short bright click.
+// the kick a short bright click. A kick's body is driven into saturation
+// and held there a few hundredths of a second (a near-square wave, rich in
+// the harmonics that make a thump knock rather than boom), so that its
+// loudest 20 ms come close to its peak; it softens back to a sine as it dies.
 struct Strike {
-  double body_from_hz, body_to_hz, body_drop, body_decay;
+  double body_from_hz, body_to_hz, body_drop;
+  double hold, body_decay;  // seconds at full strength, then the fall
+  double drive;             // how hard the body is squared off (1 or less: not at all)
   double slap_hz, slap_q, slap_decay, slap_gain;
   double ring_hz, ring_decay, ring_gain;  // the ball's hollow ring
   double click_gain;
@@ -43,7 +44,15 @@ Track strike(const Strike& s, double seconds) {
     const double hz = s.body_to_hz + (s.body_from_hz - s.body_to_hz) * std::exp(-x / s.body_drop);
     phase += hz / rate;
     const double attack = std::min(1.0, x / 0.0015);
-    double v = std::sin(two_pi * phase) * std::exp(-x / s.body_decay) * attack;
+    const double fall = x < s.hold ? 1.0 : std::exp(-(x - s.hold) / s.body_decay);
+    double v = 0.0;
+    if (s.drive > 1.0) {
+      const double envelope = attack * fall;
+      const double drive = 1.0 + (s.drive - 1.0) * envelope;
+      v = envelope * std::tanh(drive * std::sin(two_pi * phase)) / std::tanh(drive);
+    } else {
+      v = std::sin(two_pi * phase) * fall * attack;
+    }
     const double noise = rnd.white();
     v += s.slap_gain * slap.run(noise * std::exp(-x / s.slap_decay));
     v += s.ring_gain * std::sin(two_pi * s.ring_hz * x) * std::exp(-x / s.ring_decay) * attack;
@@ -76,7 +85,7 @@ void blast(Track& t, Random& rnd, double at, double length) {
     phase += hz / rate;
     const double tone = std::sin(two_pi * phase) + 0.13 * std::sin(2.0 * two_pi * phase) +
                         0.04 * std::sin(3.0 * two_pi * phase);
-    const double am = 1.0 - 0.42 * (0.5 + 0.5 * flutter);
+    const double am = 1.0 - 0.3 * (0.5 + 0.5 * flutter);
     const double envelope = std::min(1.0, x / 0.012) * std::clamp(1.0 - sag, 0.0, 1.0) * (1.0 - 0.12 * x / length);
     const double noise = rnd.white();
     const double v = envelope * (am * tone + 0.5 * breath.run(noise) + 0.02 * hiss.run(noise));
@@ -93,20 +102,23 @@ Track whistle(const std::vector<std::pair<double, double>>& blasts, double secon
   }
   add_reverb(t, whistle_echo);
   fade_ends(t, 0.0, 0.25);
-  normalise(t, whistle_peak_db);
+  level_under_ceiling(t, levels::whistle_stretch, levels::whistle_loudest_db, levels::whistle_ceiling_db);
   return t;
 }
 
 }  // namespace
 
 Track kick_sound() {
-  Track t = strike({170.0, 60.0, 0.022, 0.075, 900.0, 1.3, 0.012, 1.0, 330.0, 0.03, 0.8, 0.8, 0x4B1C0001u}, 0.40);
-  normalise(t, kick_peak_db);
+  // The match plays most touches at half strength, and they must still knock
+  // through the crowd: the thump is dense, its loudest 20 ms close to its peak.
+  Track t = strike({165.0, 72.0, 0.014, 0.026, 0.024, 4.0, 1150.0, 1.2, 0.007, 0.35, 330.0, 0.03, 0.0, 0.5, 0x4B1C0001u},
+                   0.40);
+  level_under_ceiling(t, levels::knock_stretch, levels::kick_loudest_db, levels::kick_ceiling_db);
   return t;
 }
 
 Track bounce_sound() {
-  Track t = strike({115.0, 65.0, 0.03, 0.060, 600.0, 1.0, 0.008, 0.35, 260.0, 0.035, 0.6, 0.0, 0x4B1C0002u}, 0.35);
+  Track t = strike({115.0, 65.0, 0.03, 0.0, 0.060, 0.0, 600.0, 1.0, 0.008, 0.35, 260.0, 0.035, 0.6, 0.0, 0x4B1C0002u}, 0.35);
   normalise(t, bounce_peak_db);
   return t;
 }

@@ -61,10 +61,10 @@ void generate_match_sounds(const path& game_dir) {
   std::vector<std::function<void()>> jobs{
       [&] {
         crowd = crowd_loop(babble);
-        write_sound(sfx / "crowd.ogg", crowd, 2);
+        write_sound(sfx / "crowd.ogg", crowd, 1, half_rate);
       },
       [&] { write_sound(sfx / "homegoal.ogg", goal_roar_sound(babble), 2); },
-      [&] { write_sound(sfx / "chant.ogg", chant_sound(), 2); },
+      [&] { write_sound(sfx / "chant.ogg", chant_sound(), 1, half_rate); },
       [&] { write_sound(sfx / "intro.ogg", intro_sound(babble), 2); },
       [&] { write_sound(sfx / "missgoal.ogg", near_miss_sound(), 2); },
       [&] {

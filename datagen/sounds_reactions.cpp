@@ -9,25 +9,13 @@ namespace datagen::sound {
 
 namespace {
 
-// Peaks (dBFS): the reactions sit above the bed and below the commentary,
-// which must be heard over the roar.
-constexpr double intro_peak_db = -5.0;
-constexpr double roar_peak_db = -6.0;
-constexpr double groan_peak_db = -6.0;
-constexpr double chant_peak_db = -5.0;
+// The reactions sit above the bed and below the commentary, which must be
+// heard over the roar (levels in sounds_match.h).
+constexpr double half_second = 0.5;
 
 constexpr Room stadium{0.05, 0.88, 0.45, 0.60};
 // Singing wants the syllables clear: a shorter, drier tail.
 constexpr Room stadium_sung{0.05, 0.80, 0.50, 0.40};
-
-// Men and women and children of one stand; `effort` from singing to
-// shouting, `spread` how loosely they keep to one pitch.
-Section men(int singers, double base_hz, double spread_cents, double effort, uint32_t seed) {
-  return {singers, base_hz, 1.0, spread_cents, 0.10, 0.15, effort, 0.9, 1.0, seed};
-}
-Section women(int singers, double base_hz, double spread_cents, double effort, uint32_t seed) {
-  return {singers, base_hz, 1.17, spread_cents, 0.10, 0.18, effort, 0.9, 0.8, seed};
-}
 
 // "Yeah!" from `start`: a glide from ee through eh to a long ah, the pitch
 // jumping up and sinking as breath runs out.
@@ -70,41 +58,60 @@ std::vector<Key> joined(std::vector<Key> a, const std::vector<Key>& b) {
 
 // ---- the chant ------------------------------------------------------------
 
-constexpr double chant_beat = 60.0 / 126.0;
-constexpr double chant_lead_in = 0.3;
-
 struct Note {
   double beat, beats;
   double pitch;  // semitones above the tune's root
   Vowel vowel;
 };
 
-// Our own tune: two sung lines, each answered by three claps and the drum.
-const std::vector<Note> chant_tune{
-    {0, 1, 0, vowel::oh},   {1, 0.5, 0, vowel::oh},   {1.5, 0.5, 2, vowel::oh},  {2, 1, 4, vowel::oh},
-    {3, 1, 2, vowel::eh},   {4, 0.5, 0, vowel::oh},   {4.5, 0.5, -3, vowel::oh}, {5, 2, 0, vowel::oh},
-    {12, 1, 4, vowel::oh},  {13, 0.5, 4, vowel::oh},  {13.5, 0.5, 5, vowel::oh}, {14, 1, 7, vowel::ah},
-    {15, 1, 5, vowel::eh},  {16, 0.5, 4, vowel::oh},  {16.5, 0.5, 2, vowel::oh}, {17, 2.5, 0, vowel::oh},
+// Our own tunes, each of sung lines answered by three claps and the drum,
+// sung one after the other by different ends of the ground.
+struct Chant {
+  double start;  // seconds into the sample
+  double beat;   // seconds
+  double low_hz;
+  std::vector<Note> tune;
+  std::vector<double> claps;  // beats
+  uint32_t seed;
+  double time(double b) const { return start + b * beat; }
 };
-const std::vector<double> chant_claps{8, 9, 10, 20, 21, 22};
-
-double beat_time(double beat) { return chant_lead_in + beat * chant_beat; }
+const std::vector<Chant> chants{
+    {0.3,
+     60.0 / 126.0,
+     196.0,
+     {{0, 1, 0, vowel::oh},   {1, 0.5, 0, vowel::oh},   {1.5, 0.5, 2, vowel::oh},  {2, 1, 4, vowel::oh},
+      {3, 1, 2, vowel::eh},   {4, 0.5, 0, vowel::oh},   {4.5, 0.5, -3, vowel::oh}, {5, 2, 0, vowel::oh},
+      {12, 1, 4, vowel::oh},  {13, 0.5, 4, vowel::oh},  {13.5, 0.5, 5, vowel::oh}, {14, 1, 7, vowel::ah},
+      {15, 1, 5, vowel::eh},  {16, 0.5, 4, vowel::oh},  {16.5, 0.5, 2, vowel::oh}, {17, 2.5, 0, vowel::oh}},
+     {8, 9, 10, 20, 21, 22},
+     0xC4A70001u},
+    {16.2,
+     60.0 / 112.0,
+     174.0,
+     {{0, 1, 7, vowel::oh},  {1, 1, 5, vowel::oh},   {2, 0.5, 4, vowel::oh},   {2.5, 0.5, 2, vowel::oh},
+      {3, 2, 0, vowel::ah},  {8, 1, 7, vowel::oh},   {9, 1, 9, vowel::oh},     {10, 0.5, 7, vowel::eh},
+      {10.5, 0.5, 5, vowel::oh}, {11, 2, 4, vowel::ah}, {16, 1, 7, vowel::oh}, {17, 1, 5, vowel::oh},
+      {18, 0.5, 4, vowel::oh}, {18.5, 0.5, 2, vowel::oh}, {19, 3, 0, vowel::ah}},
+     {5, 5.5, 6, 13, 13.5, 14, 22.5, 23, 23.5},
+     0xC4A70101u},
+};
 
 // Every note starts from a "w" (the lips from oo) and dips a little at its
 // end, so the syllables are heard; between notes the pitch glides.
-std::vector<Key> chant_keys() {
+std::vector<Key> chant_keys(const Chant& c) {
   std::vector<Key> keys;
-  for (size_t i = 0; i < chant_tune.size(); ++i) {
-    const Note& n = chant_tune[i];
-    const double start = beat_time(n.beat), end = beat_time(n.beat + n.beats);
-    const bool joined_on = i > 0 && std::abs(chant_tune[i - 1].beat + chant_tune[i - 1].beats - n.beat) < 1e-9;
+  const std::vector<Note>& tune = c.tune;
+  for (size_t i = 0; i < tune.size(); ++i) {
+    const Note& n = tune[i];
+    const double start = c.time(n.beat) - c.start, end = c.time(n.beat + n.beats) - c.start;
+    const bool joined_on = i > 0 && std::abs(tune[i - 1].beat + tune[i - 1].beats - n.beat) < 1e-9;
     if (!joined_on) {
       keys.push_back({start - 0.05, n.pitch - 2, vowel::oo, 0.0});
     }
     keys.push_back({start, n.pitch - 1, vowel::oo, 0.2});
     keys.push_back({start + 0.06, n.pitch, n.vowel, 1.0});
     keys.push_back({end - 0.11, n.pitch, n.vowel, 0.85});
-    const bool joined_off = i + 1 < chant_tune.size() && std::abs(n.beat + n.beats - chant_tune[i + 1].beat) < 1e-9;
+    const bool joined_off = i + 1 < tune.size() && std::abs(n.beat + n.beats - tune[i + 1].beat) < 1e-9;
     keys.push_back({end - 0.04, n.pitch, n.vowel, joined_off ? 0.15 : 0.0});
   }
   return keys;
@@ -139,7 +146,7 @@ Track intro_sound(const Babble& babble) {
   add_talkers(t, babble, {40, 0.4, 3000.0, 0.8, 0x1A7E0007u});
   add_reverb(t, stadium);
   fade_ends(t, 0.25, 1.2);
-  normalise(t, intro_peak_db);
+  level_under_ceiling(t, half_second, levels::intro_loudest_db, levels::outburst_ceiling_db);
   return t;
 }
 
@@ -164,7 +171,7 @@ Track goal_roar_sound(const Babble& babble) {
   add_talkers(t, babble, {50, 0.5, 3000.0, 0.9, 0x60A10007u});
   add_reverb(t, stadium);
   fade_ends(t, 0.0, 2.0);
-  normalise(t, roar_peak_db);
+  level_under_ceiling(t, half_second, levels::roar_loudest_db, levels::outburst_ceiling_db);
   return t;
 }
 
@@ -180,31 +187,34 @@ Track near_miss_sound() {
   stand_wash(t, 0, seconds, 0.08, {{0.0, 0.0}, {0.45, 0.8}, {1.2, 0.6}, {2.8, 0.0}}, 0x6E550003u);
   add_reverb(t, stadium);
   fade_ends(t, 0.0, 0.4);
-  normalise(t, groan_peak_db);
+  level_under_ceiling(t, half_second, levels::groan_loudest_db, levels::outburst_ceiling_db);
   return t;
 }
 
 Track chant_sound() {
-  const double seconds = beat_time(chant_claps.back()) + 1.6;
+  const Chant& last = chants.back();
+  const double seconds = last.time(last.claps.back()) + 1.6;
   Track t(frames_of(seconds), false);
-  const std::vector<Key> keys = chant_keys();
-  Section low = men(90, 196.0, 45.0, 0.6, 0xC4A70001u);
-  low.lag = 0.015;
-  Section high = women(35, 392.0, 45.0, 0.55, 0xC4A70002u);
-  high.lag = 0.015;
-  sing(t, 0, low, keys);
-  sing(t, 0, high, keys);
-  std::vector<double> claps;
-  Random rnd(0xC4A70003u);
-  for (double beat : chant_claps) {
-    claps.push_back(beat_time(beat));
-    drum(t, beat_time(beat), rnd);
+  for (const Chant& c : chants) {
+    const std::vector<Key> keys = chant_keys(c);
+    Section low = men(90, c.low_hz, 45.0, 0.6, c.seed);
+    low.lag = 0.015;
+    Section high = women(35, 2.0 * c.low_hz, 45.0, 0.55, c.seed + 1);
+    high.lag = 0.015;
+    sing(t, frames_of(c.start), low, keys);
+    sing(t, frames_of(c.start), high, keys);
+    std::vector<double> claps;
+    Random rnd(c.seed + 2);
+    for (double beat : c.claps) {
+      claps.push_back(c.time(beat));
+      drum(t, c.time(beat), rnd);
+    }
+    clap_together(t, 0, claps, {180, 0.0, 0.5, c.seed + 3});
   }
-  clap_together(t, 0, claps, {180, 0.0, 0.5, 0xC4A70004u});
   stand_wash(t, 0, seconds, 0.05, {{0.0, 0.0}, {0.4, 0.7}, {seconds - 1.0, 0.7}, {seconds, 0.0}}, 0xC4A70005u);
   add_reverb(t, stadium_sung);
   fade_ends(t, 0.05, 0.5);
-  normalise(t, chant_peak_db);
+  level_under_ceiling(t, 1.0, levels::chant_loudest_db, levels::chant_ceiling_db);
   return t;
 }
 

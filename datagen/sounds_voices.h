@@ -47,6 +47,15 @@ struct Section {
   uint32_t seed;
 };
 
+// Men or women of one stand; `effort` from singing to
+// shouting, `spread` how loosely they keep to one pitch.
+inline Section men(int singers, double base_hz, double spread_cents, double effort, uint32_t seed) {
+  return {singers, base_hz, 1.0, spread_cents, 0.10, 0.15, effort, 0.9, 1.0, seed};
+}
+inline Section women(int singers, double base_hz, double spread_cents, double effort, uint32_t seed) {
+  return {singers, base_hz, 1.17, spread_cents, 0.10, 0.18, effort, 0.9, 0.8, seed};
+}
+
 // Adds the section performing `keys` into the track from frame `at`; the
 // keys' own times count from there.
 void sing(Track& track, long at, const Section& section, const std::vector<Key>& keys);

@@ -3,11 +3,13 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <new>
 #include <stdexcept>
@@ -297,7 +299,7 @@ void write_jpeg(const path& file, int w, int h, const std::vector<uint32_t>& arg
   write_bytes(file, bytes);
 }
 
-void write_ogg(const path& file, int rate, int channels, const std::vector<int16_t>& interleaved) {
+std::vector<uint8_t> encode_ogg(const path& file, int rate, int channels, const std::vector<int16_t>& interleaved) {
   if (rate <= 0 || channels < 1 || channels > 2 || interleaved.size() % size_t(channels) != 0) {
     fail(file, "bad sound layout");
   }
@@ -371,7 +373,41 @@ void write_ogg(const path& file, int rate, int channels, const std::vector<int16
   vorbis_dsp_clear(&vd);
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
-  write_bytes(file, out);
+  return out;
+}
+
+void write_ogg(const path& file, int rate, int channels, const std::vector<int16_t>& interleaved) {
+  write_bytes(file, encode_ogg(file, rate, channels, interleaved));
+}
+
+std::vector<int16_t> decode_ogg(const path& file, const std::vector<uint8_t>& bytes) {
+  struct Reader {
+    const std::vector<uint8_t>& bytes;
+    size_t at;
+  } reader{bytes, 0};
+  auto read = [](void* out, size_t size, size_t count, void* source) -> size_t {
+    auto* r = static_cast<Reader*>(source);
+    const size_t items = size == 0 ? 0 : std::min(count, (r->bytes.size() - r->at) / size);
+    if (items > 0) std::memcpy(out, r->bytes.data() + r->at, items * size);
+    r->at += items * size;
+    return items;
+  };
+  // Read straight through: no seeking, so no callbacks for it.
+  const ov_callbacks callbacks{read, nullptr, nullptr, nullptr};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) fail(file, "the Vorbis decoder cannot open it");
+  std::vector<int16_t> samples;
+  char buffer[4096];
+  int section = 0;
+  long got = 0;
+  while ((got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+    const size_t old = samples.size();
+    samples.resize(old + size_t(got) / 2);
+    std::memcpy(samples.data() + old, buffer, size_t(got) / 2 * 2);
+  }
+  ov_clear(&vf);
+  if (got < 0) fail(file, "the Vorbis decoder failed on it");
+  return samples;
 }
 
 }  // namespace datagen

@@ -36,6 +36,10 @@ void write_jpeg(const path& file, int w, int h, const std::vector<uint32_t>& arg
 // Ogg Vorbis (VBR quality 0.4) with a fixed stream serial number so the
 // bytes repeat from run to run. `interleaved` holds frames of `channels`.
 void write_ogg(const path& file, int rate, int channels, const std::vector<int16_t>& interleaved);
+// The bytes write_ogg writes, and those bytes decoded back as the game
+// decodes them (interleaved); `file` only names the sound in errors.
+std::vector<uint8_t> encode_ogg(const path& file, int rate, int channels, const std::vector<int16_t>& interleaved);
+std::vector<int16_t> decode_ogg(const path& file, const std::vector<uint8_t>& bytes);
 
 // Colour helpers for 0xAARRGGBB.
 constexpr uint32_t argb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {

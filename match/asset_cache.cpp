@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/toolkit/image_helpers.h"
@@ -10,32 +9,40 @@
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
+#include "platform/gfx/codecs.h"
 #include "platform/gfx/draw.h"
+#include "platform/gfx/sound_stream.h"
 
 namespace {
 
 using bytes = std::vector<std::uint8_t>;
 
-struct kept_pixels {
+struct kept_image {
   bytes file;
   int flags = 0;
   int mask = 0;
-  TPixmap pixels;  // a copy of the decoded frame that no caller sees
+  TImage image;  // as decoded; it shares its pixels with the images handed out
+  unsigned used = 0;
+};
+
+struct kept_pixmap {
+  bytes file;
+  TPixmap pixmap;  // the one handed out, whole while its version stands
+  std::uint64_t version = 0;
   unsigned used = 0;
 };
 
 struct kept_sound {
   std::u16string path;
-  bytes file;
   int flags = 0;
-  TSound sound;
+  TSound sound;  // which holds the file's bytes
   unsigned used = 0;
 };
 
 struct asset_cache {
   unsigned stage = 0;
-  std::vector<kept_pixels> images;
-  std::vector<kept_pixels> pixmaps;
+  std::vector<kept_image> images;
+  std::vector<kept_pixmap> pixmaps;
   std::vector<kept_sound> sounds;
 };
 
@@ -50,14 +57,8 @@ int mask_in_force() {
   return (r << 16) | (g << 8) | b;
 }
 
-TPixmap copy_pixels(const Pixmap& from) {
-  TPixmap to = CreatePixmap(from.width(), from.height());
-  if (to) std::memcpy(to->pixels(), from.pixels(), sizeof(std::uint32_t) * std::size_t(from.width()) * std::size_t(from.height()));
-  return to;
-}
-
-kept_pixels* find(std::vector<kept_pixels>& list, const bytes& file, int flags, int mask) {
-  for (kept_pixels& k : list) {
+const kept_image* find_image(const bytes& file, int flags, int mask) {
+  for (kept_image& k : cache().images) {
     if (k.flags == flags && k.mask == mask && k.file == file) {
       k.used = cache().stage;
       return &k;
@@ -66,17 +67,16 @@ kept_pixels* find(std::vector<kept_pixels>& list, const bytes& file, int flags, 
   return nullptr;
 }
 
-void keep(std::vector<kept_pixels>& list, const bytes& file, int flags, int mask, const Pixmap& decoded) {
-  list.push_back({file, flags, mask, copy_pixels(decoded), cache().stage});
-}
-
-TImage image_of(const kept_pixels& k) {
-  TImage image = CreateImage(k.pixels->width(), k.pixels->height(), 1, k.flags);
-  const TPixmap frame = LockImage(image, 0);
-  std::memcpy(frame->pixels(), k.pixels->pixels(),
-              sizeof(std::uint32_t) * std::size_t(k.pixels->width()) * std::size_t(k.pixels->height()));
-  UnlockImage(image, 0);
-  return image;
+// Only a pixmap that nothing has written to since it was decoded is handed
+// out again.
+const kept_pixmap* find_pixmap(const bytes& file) {
+  for (kept_pixmap& k : cache().pixmaps) {
+    if (k.pixmap->version() == k.version && k.file == file) {
+      k.used = cache().stage;
+      return &k;
+    }
+  }
+  return nullptr;
 }
 
 TBank read_whole(const std::u16string& path) {
@@ -98,6 +98,8 @@ void drop_unused(std::vector<Entry>& list, unsigned stage) {
 void begin_asset_stage() { ++cache().stage; }
 
 void end_asset_stage() {
+  // What the decoder keeps for sheets recoloured within one stage.
+  platform::gfx::forget_recent_palette_pictures();
   asset_cache& c = cache();
   drop_unused(c.images, c.stage);
   drop_unused(c.pixmaps, c.stage);
@@ -106,10 +108,10 @@ void end_asset_stage() {
 
 TImage decode_held_image(const TBank& bank, int flags, const std::u16string& path) {
   const int mask = mask_in_force();
-  if (const kept_pixels* k = find(cache().images, bank->bytes, flags, mask)) return image_of(*k);
+  if (const kept_image* k = find_image(bank->bytes, flags, mask)) return ShareImage(k->image);
   TImage image = LoadImage(CreateBankStream(bank), flags);
   if (!image) RuntimeError(u"Error while loading: " + path);
-  keep(cache().images, bank->bytes, flags, mask, *image->frames[0]);
+  cache().images.push_back({bank->bytes, flags, mask, ShareImage(image), cache().stage});
   return image;
 }
 
@@ -122,10 +124,10 @@ TImage load_image_kept(const std::u16string& folder, const std::u16string& file,
 TPixmap load_pixmap_kept(const std::u16string& folder, const std::u16string& file) {
   const std::u16string path = checked_path(folder, file);
   const TBank bank = read_whole(path);
-  if (const kept_pixels* k = find(cache().pixmaps, bank->bytes, 0, 0)) return copy_pixels(*k->pixels);
+  if (const kept_pixmap* k = find_pixmap(bank->bytes)) return k->pixmap;
   TPixmap pixmap = LoadPixmap(CreateBankStream(bank));
   if (!pixmap) RuntimeError(u"Error while loading: " + path);
-  keep(cache().pixmaps, bank->bytes, 0, 0, *pixmap);
+  cache().pixmaps.push_back({bank->bytes, pixmap, pixmap->version(), cache().stage});
   return pixmap;
 }
 
@@ -133,18 +135,21 @@ TSound load_sound_kept(const std::u16string& folder, const std::u16string& file,
   const std::u16string path = checked_path(folder, file);
   const TBank bank = read_whole(path);
   for (kept_sound& k : cache().sounds) {
-    if (k.path == path && k.flags == flags && k.file == bank->bytes) {
+    if (k.path == path && k.flags == flags && k.sound->source && k.sound->source->bytes == bank->bytes) {
       k.used = cache().stage;
       return k.sound;
     }
   }
   TSound sound = LoadSound(path, flags);
   if (!sound) RuntimeError(u"Error while loading: " + path);
-  cache().sounds.push_back({path, bank->bytes, flags, sound, cache().stage});
+  cache().sounds.push_back({path, flags, sound, cache().stage});
   return sound;
 }
 
-void clear_asset_cache() { cache() = asset_cache{}; }
+void clear_asset_cache() {
+  cache() = asset_cache{};
+  platform::gfx::forget_recent_palette_pictures();
+}
 
 int kept_asset_count() {
   const asset_cache& c = cache();

@@ -321,7 +321,9 @@ bool run_panels(int side, const view& at_bench) {
     }
     replay_on_key();
     human_input();
-    if (!v.closing) panel_input(v);
+    // Leaving closes the panels at the next wait: the remaining ticks of
+    // the pass still read them.
+    panel_input(v);
     read_function_keys();
     return true;
   };

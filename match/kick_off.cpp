@@ -78,11 +78,25 @@ int kick_off(int side) {
   const int t = (1 - side) / 2;
   const int g = -team_side * side;
 
+  // A side may have begun charging a kick in the tick its opponents scored or
+  // the half ended; released in the first tick of play, it would go off as a
+  // pass at the ball it never had (and, with the keeper ignoring his own
+  // side's balls, often into the net).
+  for (int s = 0; s < side_count; ++s) {
+    p[std::size_t(s)]->kick_state = 0;
+    p[std::size_t(s)]->charge = 0;
+  }
   match_status->phase = phase_kick_off;
   ball->possession = side;
   ball->last_side = side;
   find_nearest(t);
   if (t_player* who = taker(t)) {
+    // The kicking side keeps possession through the kick, so nothing else
+    // names the taker as the last to touch the ball: a shot straight in from
+    // the kick-off would otherwise go to whoever touched it before the last
+    // goal, as an own goal of the other side.
+    ball->last_team = t;
+    ball->last_player = near1[std::size_t(t)];
     who->target_x = float(double(ball->x) + double(beside_the_ball * team_side * side));
     who->target_y = ball->y;
   }

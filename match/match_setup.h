@@ -8,10 +8,6 @@
 // the camera and the coaches. The start of play, after the assets, starts the
 // crowd and the match timer and puts every player on his first place.
 
-// A random weather's strength for a draw n of 1..16: 2 for 1, 1 for 2..7,
-// 0 for 8..16.
-int random_weather_strength(int n);
-
 // The whole set-up, in its order.
 void match_setup();
 // Team values that index the match's tables brought into their ranges: the

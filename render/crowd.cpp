@@ -25,7 +25,7 @@ std::u16string field(const std::u16string& line, int column) { return Trim(Mid(l
 }  // namespace
 
 int load_crowd(const std::u16string& path) {
-  const TStream file = ReadFile(u"littleendian::" + path);
+  const TStream file = ReadFile(u"littleendian::" + path, most_crowd_file_bytes);
   if (!file) RuntimeError(u"Cannot load:" + path);
   if (!crowd_list) crowd_list = CreateList<t_crowd>();
 

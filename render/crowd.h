@@ -7,3 +7,6 @@
 #include <string>
 
 int load_crowd(const std::u16string& path);
+// A stand holds a few hundred pictures; a placement file larger than this is
+// not read.
+inline constexpr int most_crowd_file_bytes = 1 << 20;

@@ -35,7 +35,7 @@ int parse_colour_line(const std::u16string& line) {
 // order; gives how many there are. A file with more colours than colors holds
 // is refused before anything is written.
 int read_palette_file(const std::u16string& path) {
-  const TStream file = ReadFile(path);
+  const TStream file = ReadFile(path, most_palette_file_bytes);
   if (!file) RuntimeError(std::string(palette_file_missing));
   for (int k = 0; k < ignored_heading_lines; ++k) ReadLine(file);
   const int count = std::max(ToInt(ReadLine(file)), 0);

@@ -18,3 +18,6 @@
 #include "platform/core/stream.h"
 
 int swap_png_palette(const TStream& stream, const TBank& bank, const std::u16string& path);
+// At most 256 colour lines and three more; a palette file larger than this is
+// not read.
+inline constexpr int most_palette_file_bytes = 64 << 10;

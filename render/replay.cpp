@@ -129,5 +129,8 @@ int replay() {
   if (!at_live_picture) fade_in(live_frame);
   WaitTimer(timer);
   frames = 1;
+  // The flush at the start hid the keys held then; the match reads them as
+  // they are now, so an R still held starts the next replay at the next tick.
+  RestoreHeldKeys();
   return 0;
 }

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/lexicon/dictionary.h"
 #include "core/team_file.h"
-#include "core/team_file_checks.h"
+#include "core/team_file_format.h"
 #include "core/team_table.h"
 #include "core/types.h"
 #include "menus/menu_globals.h"
@@ -39,7 +39,7 @@ constexpr char16_t copy_extension[] = u".zv0";
 // cannot be opened.
 std::vector<std::u16string> lines_of(const std::u16string& path) {
   std::vector<std::u16string> lines;
-  const TStream in = ReadFile(path);
+  const TStream in = ReadFile(path, team_file::most_team_file_bytes);
   if (!in) return lines;
   while (!Eof(in)) lines.push_back(ReadLine(in));
   CloseFile(in);
@@ -60,13 +60,8 @@ void choose_team(int number) {
   t_team& chosen = *team[0];
   chosen.file = menu->team_file;
   chosen.number = number;
-  load_team(chosen);
-  // A header the list found may have no block the reader takes (a '#' inside
-  // another team's lines): such a team cannot be edited.
-  if (!chosen.players) {
-    RuntimeError(u"Invalid team file: " +
-                 describe_team(chosen, team_file_path(chosen.file, team_file_extension), u"no team block"));
-  }
+  // As a team chosen to play is: one that could not be played is not edited.
+  load_listed_team(chosen);
   chosen.kit_index = 0;
   for (const auto& player : *chosen.players) create_face(*player);
   make_pre_edit_copy(Lower(chosen.file));

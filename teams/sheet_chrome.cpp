@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/toolkit/glyph_text.h"
 #include "core/toolkit/image_helpers.h"
@@ -43,7 +44,6 @@ constexpr int name_x = 512;
 constexpr int name_y = 53;
 
 constexpr char16_t images_folder[] = u"images";
-constexpr char16_t small_flags_folder[] = u"images/flags/small";
 constexpr int plain = 0;
 constexpr int masked = MASKEDIMAGE;
 constexpr int keep_mask = 0;
@@ -77,7 +77,7 @@ TImage load_sheet_tile() { return load_image(images_folder, u"tile.png", plain, 
 TImage load_sheet_board() { return load_image(images_folder, u"board.png", plain, board_mask); }
 
 TImage load_small_flag(const t_team& team) {
-  return load_image(small_flags_folder, Lower(team.country) + u".png", plain, keep_mask);
+  return load_image(small_flags_folder, small_flag_file(team.country), plain, keep_mask);
 }
 
 TImage load_nationality_flags() { return load_image(images_folder, u"flags_t.png", plain, flag_sheet_mask); }

@@ -1,7 +1,8 @@
 #pragma once
-// The header blocks of a team file as the team-choice screens list them,
-// read straight from data/team_<code>.zvt without loading any team. Every
-// '#' byte opens a block: the rest of its line and the four lines after it.
+// The teams of a team file as the team-choice screens list them, read
+// straight from data/team_<code>.zvt without loading any team. The file is
+// walked as the team reader walks it: every team number that a header holds
+// is listed once, from the block the reader reads for it.
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ struct team_header {
   int division = 0;     // 1 premier, 2.. lower, 0 no league
 };
 
-// Every block of the file, in file order. A code that is not three
-// characters of a-z and 0-9, or a file that cannot be opened, stops the
-// program with "Invalid team file!".
+// Every team of the file, in the file order of their blocks. A code that is
+// not three characters of a-z and 0-9, or a file that cannot be read, stops
+// the program with "Invalid team file!".
 std::vector<team_header> scan_team_headers(const std::u16string& code);

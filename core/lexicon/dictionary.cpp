@@ -16,7 +16,7 @@ constexpr int regular_file = 1;
 }  // namespace
 
 int load_dictionary(const std::u16string& path) {
-  TStream in = ReadFile(little_endian_prefix + path);
+  TStream in = ReadFile(little_endian_prefix + path, most_language_file_bytes);
   if (!in) RuntimeError(u"cannot load: " + path);
   if (!dictionary) dictionary = std::make_shared<t_dictionary>();
   ReadShort(in);  // the byte-order mark, whatever it holds

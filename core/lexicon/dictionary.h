@@ -303,6 +303,8 @@ extern int available_languages;
 // terms. Stops the program with "cannot load: " and the path when the file
 // cannot be opened. Returns 0.
 int load_dictionary(const std::u16string& path);
+// A language file holds 203 short lines; one larger than this is not read.
+inline constexpr int most_language_file_bytes = 1 << 20;
 
 // The path of the language file of language n.
 std::u16string language_file(int n);

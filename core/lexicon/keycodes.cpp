@@ -19,7 +19,7 @@ constexpr int assignable_position = 22;
 
 int load_keycodes(int language) {
   const std::u16string path = keycode_file_stem + Str(language);
-  TStream in = ReadFile(little_endian_prefix + path);
+  TStream in = ReadFile(little_endian_prefix + path, most_keycodes_file_bytes);
   if (!in) RuntimeError(u"Invalid file: " + path);
   SeekStream(in, byte_order_mark_bytes);
   read_uline(in);  // the header line

@@ -25,3 +25,5 @@ extern std::array<std::shared_ptr<t_keycode>, keycode_slots> keycode;
 // keycodes/keycodes." and the number when the file cannot be opened.
 // Returns 0.
 int load_keycodes(int language);
+// A key-name file holds 257 short lines; one larger than this is not read.
+inline constexpr int most_keycodes_file_bytes = 1 << 20;

@@ -3,6 +3,7 @@
 // buffers and never throw; a failure gives nullptr or false.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,21 @@ constexpr std::int64_t kMaxImagePixels = std::int64_t(64) << 20;
 // any sound the game ships.
 constexpr std::int64_t kMaxSoundFrames = std::int64_t(10) * 60 * 48000;
 
-TPixmap decode_png(const std::uint8_t* data, std::size_t size);
+// As CreatePixmap, for a decoder that writes every pixel: they start as the
+// allocator leaves them.
+TPixmap create_unwritten_pixmap(int width, int height);
+// With a mask colour, pixels of that colour come out with alpha 0, their
+// colour kept (a masked image's pixels).
+// A palette image that differs from one decoded lately only in its palette
+// is not inflated again; forget_recent_palette_pictures starts afresh (for
+// tests and benchmarks that start cold).
+TPixmap decode_png(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask = {});
+void forget_recent_palette_pictures();
 TPixmap decode_jpeg(const std::uint8_t* data, std::size_t size);
 // By signature: PNG or JPEG.
-TPixmap decode_image(const std::vector<std::uint8_t>& bytes);
+TPixmap decode_image(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask = {});
+// Clears the alpha of the words whose colour is the mask colour.
+void clear_mask_alpha(std::uint32_t* words, std::size_t count, std::uint32_t mask);
 bool encode_png_file(const Pixmap& pixmap, const std::string& path);
 // Ogg Vorbis, decoded whole; nullptr when it cannot be, or when it runs past
 // max_frames whatever length it declares.

@@ -1,5 +1,6 @@
 #include "platform/gfx/image.h"
 
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/gfx/codecs.h"
 #include "platform/gfx/render_internal.h"
@@ -23,16 +24,12 @@ const Image::FrameInfo& Image::frame_info(int frame) const {
 
 namespace {
 
-TImage image_from_pixmap(TPixmap pixmap, int flags) {
+// The file's picture, with the mask colour in force cleared for a masked image.
+TImage decoded_image(const TStream& file, int flags) {
+  if (!file) return nullptr;
+  const std::uint32_t mask = draw_state().mask_rgb;
+  TPixmap pixmap = decode_image(ReadAllBytes(file), (flags & MASKEDIMAGE) ? std::optional(mask) : std::nullopt);
   if (!pixmap) return nullptr;
-  std::uint32_t mask = draw_state().mask_rgb;
-  if (flags & MASKEDIMAGE) {
-    std::uint32_t* px = pixmap->pixels();
-    std::size_t n = static_cast<std::size_t>(pixmap->width()) * static_cast<std::size_t>(pixmap->height());
-    for (std::size_t i = 0; i < n; ++i)
-      if ((px[i] & 0xFFFFFFu) == mask) px[i] &= 0xFFFFFFu;
-    pixmap->touch();
-  }
   auto image = std::make_shared<Image>();
   image->width = pixmap->width();
   image->height = pixmap->height();
@@ -49,9 +46,9 @@ const Pixmap* drawable_frame(const TImage& image, int frame) {
 
 }  // namespace
 
-TImage LoadImage(const std::string& path, int flags) { return image_from_pixmap(LoadPixmap(path), flags); }
-TImage LoadImage(const std::u16string& path, int flags) { return image_from_pixmap(LoadPixmap(path), flags); }
-TImage LoadImage(const TStream& stream, int flags) { return image_from_pixmap(LoadPixmap(stream), flags); }
+TImage LoadImage(const std::string& path, int flags) { return decoded_image(ReadFile(path), flags); }
+TImage LoadImage(const std::u16string& path, int flags) { return decoded_image(ReadFile(path), flags); }
+TImage LoadImage(const TStream& stream, int flags) { return decoded_image(stream, flags); }
 
 TImage CreateImage(int width, int height, int frames, int flags) {
   if (frames < 1 || width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) return nullptr;
@@ -67,9 +64,27 @@ TImage CreateImage(int width, int height, int frames, int flags) {
 int ImageWidth(const TImage& image) { return image ? image->width : 0; }
 int ImageHeight(const TImage& image) { return image ? image->height : 0; }
 
+TImage ShareImage(const TImage& image) {
+  if (!image) return nullptr;
+  auto share = std::make_shared<Image>();
+  share->width = image->width;
+  share->height = image->height;
+  share->flags = image->flags;
+  share->mask_rgb = image->mask_rgb;
+  share->frames = image->frames;
+  image->shared.assign(image->frames.size(), true);
+  share->shared = image->shared;
+  return share;
+}
+
 TPixmap LockImage(const TImage& image, int frame) {
   if (!drawable_frame(image, frame)) return nullptr;
-  const TPixmap& pixmap = image->frames[static_cast<std::size_t>(frame)];
+  const auto f = static_cast<std::size_t>(frame);
+  TPixmap& pixmap = image->frames[f];
+  if (f < image->shared.size() && image->shared[f]) {
+    if (pixmap.use_count() > 1) pixmap = pixmap->copy();
+    image->shared[f] = false;
+  }
   pixmap->touch();
   return pixmap;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Images: one or more frames of ARGB pixels that the renderer draws. A locked
 // frame is the image's own pixmap, so pixel changes show at the next draw.
+// Images made by ShareImage show one set of pixels until one of them is
+// locked, which gives that one pixels of its own first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +21,8 @@ struct Image {
   int flags = 0;
   std::uint32_t mask_rgb = 0;  // the mask colour in force when the image was made
   std::vector<TPixmap> frames;
+  // Frames whose pixmap another image may show too: locking one copies it.
+  std::vector<bool> shared;
 
   // What the renderer learned about each frame's alpha, valid while the
   // frame's version is unchanged.
@@ -39,6 +43,10 @@ TImage LoadImage(const TStream& stream, int flags = 0);
 TImage CreateImage(int width, int height, int frames = 1, int flags = 0);
 int ImageWidth(const TImage& image);
 int ImageHeight(const TImage& image);
+// A new image with the size, flags and mask colour of the given one that
+// shows its very pixels, copying none; nullptr for nullptr.
+TImage ShareImage(const TImage& image);
 // The frame's own pixels (nullptr for a bad frame); UnlockImage ends the access.
+// A frame that shared its pixels with another image gets a copy first.
 TPixmap LockImage(const TImage& image, int frame = 0);
 void UnlockImage(const TImage& image, int frame = 0);

@@ -7,12 +7,15 @@
 //
 // FlushKeys forgets key hits and typed characters, and a key that is held at
 // that moment reads as up until it is released and pressed again, so the key
-// that led to the flush does not act twice.
+// that led to the flush does not act twice. RestoreHeldKeys ends that: every
+// key that is physically held reads as held again (hits and characters stay
+// forgotten), for a caller whose flush must not outlive it.
 
 int KeyDown(int key);  // 1 while held, else 0
 int KeyHit(int key);   // presses since the last call for that key or the last flush
 int GetChar();         // the next typed character (Latin-1 code), 0 when none
 void FlushKeys();
+void RestoreHeldKeys();
 int WaitKey();  // flushes, then waits for a key press and returns its code
 // One look of a loop that waits for input without drawing and without a
 // timer: pumps the window's events and sleeps a little, until the next event

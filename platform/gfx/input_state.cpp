@@ -159,6 +159,11 @@ void FlushKeys() {
   g_keys.suppressed = g_keys.held;
 }
 
+void RestoreHeldKeys() {
+  platform::pump_events();
+  g_keys.suppressed.fill(false);
+}
+
 int WaitKey() {
   FlushKeys();
   unsigned serial = g_keys.press_serial;

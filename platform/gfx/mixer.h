@@ -2,6 +2,7 @@
 // The mixer: a pure function from voice states to output samples, plus the
 // global set of playing channels that the backends drive.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,16 +10,21 @@
 
 namespace platform::audio {
 
+class SoundStream;
+
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;
 
 // One sound playing: its position in source frames, as 32.32 fixed point, so
-// that sounds of any rate step evenly through the output.
+// that sounds of any rate step evenly through the output. An encoded sound
+// is decoded by the voice's stream, which the mixer opens when the voice
+// first plays it and keeps for the next time.
 struct Voice {
   TSound sound;
   std::uint64_t position = 0;
   float volume = 1.0f;
   bool playing = false;
+  std::shared_ptr<SoundStream> stream;
 };
 
 // Adds the voices into `frames` interleaved stereo frames at `rate` (out is

@@ -1,19 +1,46 @@
 #include "platform/gfx/pixmap.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/gfx/codecs.h"
 
-Pixmap::Pixmap(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
+Pixmap::Pixmap(int width, int height, Start start) : width_(width), height_(height) {
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  pixels_.reset(static_cast<std::uint32_t*>(start == Start::clear ? std::calloc(count, sizeof(std::uint32_t))
+                                                                  : std::malloc(count * sizeof(std::uint32_t))));
+  if (!pixels_) throw std::bad_alloc();
+}
 
-TPixmap CreatePixmap(int width, int height) {
+void Pixmap::Release::operator()(std::uint32_t* p) const { std::free(p); }
+
+std::shared_ptr<Pixmap> Pixmap::copy() const {
+  auto to = std::make_shared<Pixmap>(width_, height_);
+  std::memcpy(to->pixels(), pixels(), sizeof(std::uint32_t) * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  to->version_ = version_;
+  return to;
+}
+
+namespace {
+
+TPixmap create(int width, int height, Pixmap::Start start) {
   using platform::gfx::kMaxImageSide;
   using platform::gfx::kMaxImagePixels;
   if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) return nullptr;
   if (std::int64_t(width) * height > kMaxImagePixels) return nullptr;
-  return std::make_shared<Pixmap>(width, height);
+  return std::make_shared<Pixmap>(width, height, start);
 }
+
+}  // namespace
+
+TPixmap CreatePixmap(int width, int height) { return create(width, height, Pixmap::Start::clear); }
+
+namespace platform::gfx {
+TPixmap create_unwritten_pixmap(int width, int height) { return create(width, height, Pixmap::Start::unwritten); }
+}  // namespace platform::gfx
 
 int PixmapWidth(const TPixmap& pixmap) { return pixmap ? pixmap->width() : 0; }
 int PixmapHeight(const TPixmap& pixmap) { return pixmap ? pixmap->height() : 0; }
@@ -31,9 +58,16 @@ void WritePixel(const TPixmap& pixmap, int x, int y, int argb) {
 
 namespace platform::gfx {
 
-TPixmap decode_image(const std::vector<std::uint8_t>& bytes) {
-  if (TPixmap png = decode_png(bytes.data(), bytes.size())) return png;
-  return decode_jpeg(bytes.data(), bytes.size());
+void clear_mask_alpha(std::uint32_t* words, std::size_t count, std::uint32_t mask) {
+  for (std::size_t i = 0; i < count; ++i)
+    if ((words[i] & 0xFFFFFFu) == mask) words[i] &= 0xFFFFFFu;
+}
+
+TPixmap decode_image(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask) {
+  if (TPixmap png = decode_png(bytes.data(), bytes.size(), mask)) return png;
+  TPixmap jpeg = decode_jpeg(bytes.data(), bytes.size());
+  if (jpeg && mask) clear_mask_alpha(jpeg->pixels(), std::size_t(jpeg->width()) * std::size_t(jpeg->height()), *mask);
+  return jpeg;
 }
 
 }  // namespace platform::gfx

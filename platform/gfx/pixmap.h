@@ -11,25 +11,35 @@
 
 class Pixmap {
  public:
-  Pixmap(int width, int height);  // every pixel 0: transparent black
+  // Every pixel 0, transparent black; or, for a decoder that writes every
+  // pixel itself, as the allocator leaves them.
+  enum class Start { clear, unwritten };
+  Pixmap(int width, int height, Start start = Start::clear);
 
   int width() const { return width_; }
   int height() const { return height_; }
   // Rows follow each other without padding.
-  std::uint32_t* pixels() { return pixels_.data(); }
-  const std::uint32_t* pixels() const { return pixels_.data(); }
-  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* pixels() { return pixels_.get(); }
+  const std::uint32_t* pixels() const { return pixels_.get(); }
+  std::uint32_t* row(int y) { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
 
   // Counts changes, so that the renderer knows when to look at the pixels
   // again; everything that hands out write access bumps it.
   std::uint64_t version() const { return version_; }
   void touch() { ++version_; }
+  // Another pixmap with these pixels and this version.
+  std::shared_ptr<Pixmap> copy() const;
 
  private:
+  struct Release {
+    void operator()(std::uint32_t* p) const;
+  };
   int width_;
   int height_;
-  std::vector<std::uint32_t> pixels_;
+  // Zeroed by the allocator, which gets large blocks zeroed from the system
+  // and so need not write them before a decoder fills them.
+  std::unique_ptr<std::uint32_t[], Release> pixels_;
   std::uint64_t version_ = 0;
 };
 using TPixmap = std::shared_ptr<Pixmap>;

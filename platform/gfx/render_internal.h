@@ -2,7 +2,7 @@
 // Shared pieces of the software renderer: the drawing state, the clip
 // rectangle and the row painters. Clipping is done once per primitive; the
 // painters then run over plain pixel rows without any checks.
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/gfx/draw.h"
@@ -13,7 +13,6 @@ namespace platform::gfx {
 struct DrawState {
   int red = 255, green = 255, blue = 255;
   bool white = true;  // the tint changes nothing
-  std::array<std::uint8_t, 256> tint_r{}, tint_g{}, tint_b{};
   float alpha = 1.0f;
   std::uint32_t alpha8 = 255;  // the global alpha on the 0..255 scale
   int blend = MASKBLEND;
@@ -52,9 +51,11 @@ inline std::uint32_t blend_pixel(std::uint32_t src, std::uint32_t dst, std::uint
   return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+// The colour of p tinted by the current colour; its alpha byte becomes 0.
 inline std::uint32_t tint_pixel(std::uint32_t p, const DrawState& s) {
-  return (static_cast<std::uint32_t>(s.tint_r[(p >> 16) & 255]) << 16) |
-         (static_cast<std::uint32_t>(s.tint_g[(p >> 8) & 255]) << 8) | s.tint_b[p & 255];
+  return (mul255((p >> 16) & 255, static_cast<std::uint32_t>(s.red)) << 16) |
+         (mul255((p >> 8) & 255, static_cast<std::uint32_t>(s.green)) << 8) |
+         mul255(p & 255, static_cast<std::uint32_t>(s.blue));
 }
 
 // The current colour as an opaque framebuffer pixel.
@@ -66,11 +67,13 @@ inline std::uint32_t tint_color(const DrawState& s) {
 // Paints n pixels of the current colour in the current blend mode.
 void fill_span(std::uint32_t* dst, int n, const DrawState& s);
 
-// Paints n image pixels, tinted, in the current blend mode.
-using ImageRowPainter = void (*)(std::uint32_t* dst, const std::uint32_t* src, int n, const DrawState& s);
+// Paints rows of n image pixels, tinted, in the current blend mode; each
+// next row starts a stride further on (in pixels).
+using ImageRowsPainter = void (*)(std::uint32_t* dst, std::ptrdiff_t dst_stride, const std::uint32_t* src,
+                                  std::ptrdiff_t src_stride, int n, int rows, const DrawState& s);
 // The painter for the current state; opaque tells that every source alpha is
 // 255 (which lets white, non-fading draws copy rows).
-ImageRowPainter image_row_painter(const DrawState& s, bool opaque);
+ImageRowsPainter image_rows_painter(const DrawState& s, bool opaque);
 
 // Draws the frame with its top-left corner at (x, y), clipped to clip.
 void blit_frame(const Pixmap& frame, bool opaque, int x, int y, const Rect& clip);

@@ -1,6 +1,7 @@
 // The drawing state, the framebuffer and the calls that only touch them.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/mathdeg.h"
 #include "platform/gfx/display.h"
@@ -11,19 +12,23 @@ namespace {
 
 Framebuffer g_framebuffer;
 
-DrawState make_initial_state() {
-  DrawState s;
-  for (int i = 0; i < 256; ++i) {
-    s.tint_r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    s.tint_g[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    s.tint_b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-  }
-  return s;
-}
-
-DrawState g_state = make_initial_state();
+DrawState g_state;
 
 int clamp_byte(int v) { return std::clamp(v, 0, 255); }
+
+// The words all set to one value: a few by hand, then ever larger copies of
+// what is set, which the C library's copy does many words at a time (a
+// plain loop stores one word at a time).
+void fill_words(std::uint32_t* words, std::size_t count, std::uint32_t value) {
+  constexpr std::size_t seed = 64;
+  const std::size_t first = std::min(count, seed);
+  for (std::size_t i = 0; i < first; ++i) words[i] = value;
+  for (std::size_t done = first; done < count;) {
+    const std::size_t step = std::min(done, count - done);
+    std::memcpy(words + done, words, step * sizeof(std::uint32_t));
+    done += step;
+  }
+}
 
 // Largest coordinate magnitude we keep; far beyond any screen and far from
 // int overflow when a size is added.
@@ -81,11 +86,6 @@ void SetColor(int red, int green, int blue) {
   s.green = green;
   s.blue = blue;
   s.white = red == 255 && green == 255 && blue == 255;
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    s.tint_r[i] = static_cast<std::uint8_t>(platform::gfx::mul255(i, static_cast<std::uint32_t>(red)));
-    s.tint_g[i] = static_cast<std::uint8_t>(platform::gfx::mul255(i, static_cast<std::uint32_t>(green)));
-    s.tint_b[i] = static_cast<std::uint8_t>(platform::gfx::mul255(i, static_cast<std::uint32_t>(blue)));
-  }
 }
 
 void GetColor(int& red, int& green, int& blue) {
@@ -144,7 +144,7 @@ int GraphicsHeight() { return platform::gfx::framebuffer().height; }
 
 void Cls() {
   auto& fb = platform::gfx::framebuffer();
-  std::fill(fb.pixels.begin(), fb.pixels.end(), draw_state().cls_argb);
+  platform::gfx::fill_words(fb.pixels.data(), fb.pixels.size(), draw_state().cls_argb);
 }
 
 void SetClsColor(int red, int green, int blue) {

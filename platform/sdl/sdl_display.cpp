@@ -1,5 +1,7 @@
 // The real display: one SDL window (or full-screen desktop, scaled), the
-// framebuffer uploaded to one streaming texture at every Flip.
+// framebuffer uploaded to one texture at every Flip. The texture is never
+// locked, so it is made static: a streaming one keeps a second copy of the
+// frame in memory for locking.
 #include <SDL.h>
 
 #include <string>
@@ -51,7 +53,7 @@ void Graphics(int width, int height, int depth, int, int) {
   // Full screen shows the picture scaled, and reports the mouse in its pixels.
   SDL_RenderSetLogicalSize(g_display.renderer, width, height);
   g_display.texture =
-      SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+      SDL_CreateTexture(g_display.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!g_display.texture) cannot_open(width, height, depth, SDL_GetError());
   platform::gfx::open_framebuffer(width, height);
   SDL_ShowCursor(g_display.cursor_hidden ? SDL_DISABLE : SDL_ENABLE);

@@ -37,7 +37,7 @@ struct Records {
   t_mouse mouse;
   t_key_set k1, k2;
   int load(int version = settings_version) { return load_init(version, settings, mouse, k1, k2); }
-  void save(int version = settings_version) { save_init(version, settings, mouse, k1, k2); }
+  int save(int version = settings_version) { return save_init(version, settings, mouse, k1, k2); }
   void defaults() { default_init(settings, mouse, k1, k2); }
   // The saved values in file order.
   std::array<int, 25> saved() const {
@@ -159,6 +159,30 @@ TEST_F(SettingsFileTest, ALinkPlantedBesideTheSettingsFileDoesNotRedirectTheSave
   EXPECT_EQ(file_bytes("elsewhere"), "keep");
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ini)));
   EXPECT_EQ(file_bytes(ini).size(), 104u);
+}
+
+// The game goes on with the settings it has; the player, or whoever reads
+// its output, learns that they were not kept.
+TEST_F(SettingsFileTest, AFailedSaveIsToldOnStandardErrorAndByItsResult) {
+  Records r;
+  r.defaults();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(r.save(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const std::string saved = file_bytes(ini);
+  r.settings.sound_volume = 9;
+  {
+    data_test::DiskFillsUp full(50);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(r.save(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zarvo_soccer.ini: the settings could not be saved\n");
+  }
+  EXPECT_EQ(file_bytes(ini), saved);
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);  // where no file can replace it
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(r.save(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole) {

@@ -106,9 +106,6 @@ TEST_F(TeamFileReaderTest, ShortFieldsAndOddKitRows) {
   t.tactics = 5;
   t.country = "uef";  // a confederation code only in capitals
   t.kit_rows = {"0      1      2      3      4", "       12", "2      3", "", ""};
-  PlayerRow bald;
-  bald.hair_code = 999;  // not a hair code
-  t.rows.assign(16, bald);
   std::string text = team_block(t);
   text.resize(text.size() - 4);  // the last block ends at the end of the file, without its empty lines
   put_file("data/team_tst.zvt", text);
@@ -120,7 +117,6 @@ TEST_F(TeamFileReaderTest, ShortFieldsAndOddKitRows) {
   EXPECT_EQ(team->kits->value_at(1)->first, 12);
   EXPECT_EQ(team->kits->value_at(2)->second, 0);
   EXPECT_EQ(team->player_count, 16);
-  EXPECT_EQ(team->players->last()->hair_type, 0);
 }
 
 TEST_F(TeamFileReaderTest, LaterBlockOfTheSameNumberAndReloadsReplaceTheSquad) {
@@ -153,11 +149,37 @@ TEST_F(TeamFileReaderTest, LaterBlockOfTheSameNumberAndReloadsReplaceTheSquad) {
   EXPECT_EQ(team->points, 9);
 }
 
-TEST_F(TeamFileReaderTest, HashInsideTheBlockBeingReadIsPlainText) {
-  TeamBlock t;
-  t.name = "Club #1        2";
-  put_file("data/team_tst.zvt", team_block(t));
-  EXPECT_EQ(load(1)->name, u"Club #1        2");
+// Every other reader and the team lists would take a '#' in the block for a
+// header, and the save could not write it back: the block is refused.
+TEST_F(TeamFileReaderTest, AHashAfterTheHeaderLineIsRefused) {
+  TeamBlock before;
+  before.number = 2;
+  struct Case {
+    const char* label;
+    void (*change)(TeamBlock&);
+    int line;  // of the file: the block of team 1 starts on line 1
+  } cases[] = {
+      {"in the team name", [](TeamBlock& t) { t.name = "Club #1        2"; }, 3},
+      {"in a player's name", [](TeamBlock& t) { t.rows[4].name = "Jo#hn"; }, 26},
+      {"in a kit row's free columns", [](TeamBlock& t) { t.kit_rows[3] = "       #"; }, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TeamBlock t;
+    t.name = "Club";
+    t.rows.assign(16, PlayerRow{});
+    for (int i = 0; i < 16; ++i) t.rows[std::size_t(i)].number = i + 1;
+    c.change(t);
+    const std::string name = c.line == 3 ? "Club #1        2" : "Club";
+    EXPECT_EQ(fault_of(team_block(t) + team_block(before)), "Invalid team file: data/team_tst.zvt, team 1 \"" + name +
+                                                                 "\": \"#\" in line " + std::to_string(c.line));
+    EXPECT_EQ(load(2)->player_count, 16) << "the team after it";
+  }
+  // A squad without its empty line runs into the next header.
+  std::string cut = team_block(TeamBlock{});
+  cut.resize(cut.size() - 4);
+  EXPECT_EQ(fault_of(cut + team_block(before)),
+            "Invalid team file: data/team_tst.zvt, team 1 \"Team\": \"#\" in line 38");
 }
 
 TEST_F(TeamFileReaderTest, HashElsewhereOpensAHeaderWhereItStands) {
@@ -210,6 +232,8 @@ TEST_F(TeamFileReaderTest, TeamsOutsideTheGameRangesAreRefusedByName) {
        "player 1: hair colour 9"},
       {"skin", [](TeamBlock& t) { t.rows.assign(16, PlayerRow{}); t.rows[0].skin = 10; }, "player 1: skin 10"},
       {"price", [](TeamBlock& t) { t.rows.assign(16, PlayerRow{}); t.rows[0].price = 50; }, "player 1: price 50"},
+      {"hair code", [](TeamBlock& t) { t.rows.assign(16, PlayerRow{}); t.rows[2].hair_code = 999; },
+       "player 1: hair code 999"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -157,6 +157,54 @@ TEST_F(TeamFileWriterTest, GeneratedTeamFilesSurviveTheRoundTrip) {
   }
 }
 
+// A hand-edited value either loads and saves back as it was read, or is
+// refused at load, naming the team; never does a save change it unasked.
+TEST_F(TeamFileWriterTest, AHandEditedValueSavesBackAsItWasReadOrIsRefused) {
+  struct Case {
+    const char* label;
+    void (*edit)(PlayerRow&);
+    const char* refusal;  // nullptr: saves back byte for byte
+  } cases[] = {
+      {"skill level 9", [](PlayerRow& p) { p.skills = "9   2   3   4   5*  6   7   "; }, "player 2: PA level 9"},
+      {"skill level 8 with a star", [](PlayerRow& p) { p.skills = "1   2   3   4   5*  6   8*  "; },
+       "player 2: FI level 8"},
+      {"every skill at its top", [](PlayerRow& p) { p.skills = "7*  7*  7*  7*  7*  7*  7*  "; }, nullptr},
+      {"shirt number 0", [](PlayerRow& p) { p.number = 0; }, "shirt number 0"},
+      {"shirt number 999", [](PlayerRow& p) { p.number = 999; }, "shirt number 999"},
+      {"shirt number -99", [](PlayerRow& p) { p.number = -99; }, "shirt number -99"},
+      {"shirt number 99", [](PlayerRow& p) { p.number = 99; }, nullptr},
+      {"a hair code the game does not know", [](PlayerRow& p) { p.hair_code = 150; }, "player 2: hair code 150"},
+      {"the last hair code", [](PlayerRow& p) { p.hair_code = 808; }, nullptr},
+      {"a goalkeeper with skills", [](PlayerRow& p) { p.role = 0; }, "player 2: a goalkeeper with skills"},
+      {"a goalkeeper", [](PlayerRow& p) { p.role = 0, p.skills = "0   0   0   0   0   0   0   "; }, nullptr},
+      {"names of 14 letters", [](PlayerRow& p) { p.name = p.surname = "Fourteen chars"; }, nullptr},
+      {"a two-letter nationality", [](PlayerRow& p) { p.nationality = "IT"; }, nullptr},
+      {"the highest price", [](PlayerRow& p) { p.price = 49; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TeamBlock t;
+    t.name = "Hand Made";
+    t.players = 16;
+    for (int i = 1; i <= 16; ++i) {
+      PlayerRow p;
+      p.number = i;
+      if (i == 1) p.role = 0, p.skills = "0   0   0   0   0   0   0   ";
+      t.rows.push_back(p);
+    }
+    c.edit(t.rows[1]);
+    TeamBlock second;
+    second.number = 2;
+    const std::string original = team_block(t) + team_block(second);
+    if (c.refusal) {
+      put_file(zvt, original);
+      EXPECT_EQ(outcome(1), std::string("Invalid team file: data/team_tst.zvt, team 1 \"Hand Made\": ") + c.refusal);
+    } else {
+      round_trip(original);
+    }
+  }
+}
+
 TEST_F(TeamFileWriterTest, RegeneratedBlockLayout) {
   put_file(zvt, three_teams());
   auto team = load_for_editing(2);
@@ -203,28 +251,40 @@ TEST_F(TeamFileWriterTest, HeaderLinesAroundTheEditedBlockPassThrough) {
   EXPECT_EQ(file_bytes(zvt), first + second + third);
 }
 
-TEST_F(TeamFileWriterTest, LastBlockAndStrayTextAfterTheSquad) {
+// Text between the blocks is no team's: every save keeps it.
+TEST_F(TeamFileWriterTest, TextAfterASquadStays) {
   TeamBlock a, b;
   a.number = 1, b.number = 2;
-  put_file(zvt, team_block(a) + team_block(b) + "stray text after the last team");
-  auto team = load_for_editing(2);
-  save_team(*team);
+  for (const std::string tail : {"notes after the last team\r\n", "no line end", ""}) {
+    SCOPED_TRACE(tail);
+    const std::string original = team_block(a) + "between the teams\r\n" + team_block(b) + tail;
+    put_file(zvt, original);
+    for (int number : {1, 2}) {
+      save_team(*load_for_editing(number));
+      // The pre-edit copy ends the last line in CR LF too.
+      EXPECT_EQ(file_bytes(zvt), file_bytes(zv0));
+      EXPECT_EQ(file_bytes(zvt).substr(0, original.size()), original);
+    }
+  }
+  // A squad that the end of the file closes gets its empty lines.
+  std::string cut = team_block(b);
+  cut.resize(cut.size() - 4);
+  put_file(zvt, team_block(a) + cut);
+  save_team(*load_for_editing(2));
   EXPECT_EQ(file_bytes(zvt), team_block(a) + team_block(b));
 }
 
-TEST_F(TeamFileWriterTest, HashInsideTheOldBlockDoesNotEndItEarly) {
+// A team that a hand-made '#' makes unreadable stays as it is when the team
+// before it is saved.
+TEST_F(TeamFileWriterTest, ABlockHoldingAHashPassesThroughTheSaveOfAnother) {
   TeamBlock a, b;
   a.number = 1, b.number = 2;
   b.rows.assign(16, PlayerRow{});
   b.rows[5].name = "Hand#made";
   put_file(zvt, team_block(a) + team_block(b) + team_block(a));
+  EXPECT_NE(outcome(2).find("\"#\" in line"), std::string::npos);
   auto team = load_for_editing(1);
   save_team(*team);
-  EXPECT_EQ(file_bytes(zvt), team_block(a) + team_block(b) + team_block(a));
-  team = load_for_editing(2);
-  team->players->value_at(5)->name = u"Handmade";
-  save_team(*team);
-  b.rows[5].name = "Handmade";
   EXPECT_EQ(file_bytes(zvt), team_block(a) + team_block(b) + team_block(a));
 }
 
@@ -310,9 +370,9 @@ TEST_F(TeamFileWriterTest, TheSaveRewritesTheBlockTheReaderReads) {
 }
 
 // A squad that misses its empty line runs on into the next header, which
-// the reader then takes for player lines: the block it reads ends at the
-// next empty line, past that header.
-TEST_F(TeamFileWriterTest, ABlockCutShortIsRewrittenAsTheReaderReadsIt) {
+// the reader would take for a player line: the team is refused, and the
+// lists show each number once.
+TEST_F(TeamFileWriterTest, ABlockCutShortIsRefusedAndListedOnce) {
   TeamBlock a, cut, b;
   a.number = 1, cut.number = 2, b.number = 2;
   cut.name = "Cut";
@@ -320,9 +380,29 @@ TEST_F(TeamFileWriterTest, ABlockCutShortIsRewrittenAsTheReaderReadsIt) {
   std::string cut_text = team_block(cut);
   cut_text.resize(cut_text.size() - 4);  // no empty lines after the squad
   put_file(zvt, team_block(a) + cut_text + team_block(b));
-  ASSERT_EQ(load(2)->name, u"Cut");
-  ASSERT_EQ(load(2)->player_count, 5 + 10);
-  save_renamed_keeps_the_others(2, {1});
+  EXPECT_EQ(outcome(2), "Invalid team file: data/team_tst.zvt, team 2 \"Cut\": \"#\" in line 66");
+  const std::vector<team_header> listed = scan_team_headers(u"tst");
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1].name, u"Cut");
+  save_renamed_keeps_the_others(1, {2});
+}
+
+// The team is saved from a pre-edit copy that no longer holds what the
+// team was loaded from (the file was edited by hand while the editor was
+// open). Every other team of the copy reads after the save as it did.
+void save_from_a_changed_copy(int number, const std::string& copy, const std::vector<int>& others) {
+  put_file(zvt, three_teams());
+  auto team = load_for_editing(number);
+  team->name = u"Renamed";
+  put_file(zvt, copy);
+  std::vector<std::string> before;
+  for (int other : others) before.push_back(outcome(other));
+  put_file(zv0, copy);
+  save_team(*team);
+  EXPECT_EQ(outcome(number), data_test::team_digest(*team)) << "the save is lost";
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    EXPECT_EQ(outcome(others[i]), before[i]) << "team " << others[i] << " changed";
+  }
 }
 
 // Where the old block takes in the header of a team that loads, rewriting
@@ -333,12 +413,9 @@ TEST_F(TeamFileWriterTest, ABlockThatRunsIntoAnotherTeamLeavesItWhole) {
   cut.players = 5;
   std::string cut_text = team_block(cut);
   cut_text.resize(cut_text.size() - 4);
-  const std::string original = cut_text + team_block(b) + team_block(c);
-  put_file(zvt, original);
-  ASSERT_EQ(load(1)->player_count, 15);
-  ASSERT_EQ(load(2)->player_count, 16);
-  save_renamed_keeps_the_others(1, {2, 3});
-  EXPECT_EQ(file_bytes(zvt).substr(0, original.size()), original);
+  const std::string copy = cut_text + team_block(b) + team_block(c);
+  save_from_a_changed_copy(1, copy, {2, 3});
+  EXPECT_EQ(file_bytes(zvt).substr(0, copy.size()), copy);
   // The next save rewrites the added block in place.
   const std::string once = file_bytes(zvt);
   save_renamed_keeps_the_others(1, {2, 3});
@@ -355,10 +432,7 @@ TEST_F(TeamFileWriterTest, ASquadCutByTheEndOfTheFileIsClosedBeforeTheNewBlock) 
   a_text.resize(a_text.size() - 4);  // the squad runs into b's header
   std::string b_text = team_block(b);
   b_text.resize(b_text.size() - 4);  // the file ends after b's last player
-  put_file(zvt, a_text + b_text);
-  ASSERT_EQ(load(1)->player_count, 5 + 10);
-  ASSERT_EQ(load(2)->player_count, 16);
-  save_renamed_keeps_the_others(1, {2});
+  save_from_a_changed_copy(1, a_text + b_text, {2});
 }
 
 // A link planted where a save of old put its temporary file, or under any
@@ -377,17 +451,16 @@ TEST_F(TeamFileWriterTest, ALinkPlantedBesideTheTeamFileDoesNotRedirectTheSave) 
   EXPECT_EQ(load(2)->name, u"Saved");
 }
 
-// A '#' in a record would open a header for every other reader: such a
-// record is refused, and the file stays as it was.
+// A '#' in a record (no editor types one) would open a header for every
+// other reader: such a record is refused, and the file stays as it was.
 TEST_F(TeamFileWriterTest, ARecordHoldingAHashIsRefused) {
   TeamBlock b;
   b.number = 2;
-  b.rows.assign(16, PlayerRow{});
-  b.rows[5].name = "Hand#made";
   put_file(zvt, team_block(b));
   auto team = load_for_editing(2);
+  team->players->value_at(5)->name = u"Hand#made";
   EXPECT_EQ(fatal_message([&] { save_team(*team); }),
-            "Function save_team:  cannot save file team_tst.zvt: data/team_tst.zvt, team 2 \"Team\": player 1: "
+            "Function save_team:  cannot save file team_tst.zvt: data/team_tst.zvt, team 2 \"Team\": player 6: "
             "\"Hand#made\" cannot be written");
   EXPECT_EQ(file_bytes(zvt), team_block(b));
   team->players->value_at(5)->name = u"Handmade";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,21 @@ inline std::vector<uint8_t> read_bytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + file.string());
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The colours (0xRRGGBB) of images/stadium/palettes/<name>.pal, in entry
+// order, read past its three heading lines.
+inline std::vector<uint32_t> pitch_palette_colours(const std::string& name) {
+  std::ifstream in(game_dir() / "images/stadium/palettes" / (name + ".pal"));
+  std::string line;
+  for (int i = 0; i < 3; ++i) std::getline(in, line);
+  std::vector<uint32_t> colours;
+  while (std::getline(in, line)) {
+    int r = 0, g = 0, b = 0;
+    std::istringstream(line) >> r >> g >> b;
+    colours.push_back(uint32_t(r << 16 | g << 8 | b));
+  }
+  return colours;
 }
 
 // Lines of an 8-bit text file, each without its CR LF. `endings_ok` is

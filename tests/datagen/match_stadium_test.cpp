@@ -70,7 +70,7 @@ TEST(Stadium, LinesWhereTheEnginePlays) {
   const point on_grass[] = {{0, -300, "field"}, {300, 300, "field"}, {-400, -620, "by the corner"}, {0, -550, "goal area"}};
   for (const point& p : on_grass) {
     const int e = at_world(p.wx, p.wy);
-    EXPECT_TRUE(e == entry::grass_a || e == entry::grass_b || e == entry::rough_a || e == entry::rough_b || e == entry::pitch_3 || e == entry::pitch_4) << p.what;
+    EXPECT_TRUE(e == entry::grass_a || e == entry::grass_b || e == entry::rough_a || e == entry::rough_b || e == entry::wear_bare || e == entry::wear_thin) << p.what;
   }
   // The lines lie inside the field, whose edges are |x| = 514 and |y| = 640.
   for (int s : {-1, 1}) {
@@ -130,15 +130,7 @@ TEST(Stadium, WallsBenchesTunnelAndCameras) {
   EXPECT_GT(painted, 100);
   for (const char* pitch : pitches)
     for (const char* light : lights) {
-      std::ifstream in(game_dir() / "images/stadium/palettes" / (std::string(pitch) + light + ".pal"));
-      std::string line;
-      for (int i = 0; i < 3; ++i) std::getline(in, line);
-      std::vector<uint32_t> colours;
-      while (std::getline(in, line)) {
-        int r = 0, g = 0, b = 0;
-        std::istringstream(line) >> r >> g >> b;
-        colours.push_back(uint32_t(r << 16 | g << 8 | b));
-      }
+      const std::vector<uint32_t> colours = generated::pitch_palette_colours(std::string(pitch) + light);
       for (const auto& [e, c] : colour_of_entry) EXPECT_EQ(colours.at(size_t(e)), c) << pitch << light;
     }
 }

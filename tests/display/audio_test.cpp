@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <numbers>
 
 #include "fixtures.h"
@@ -11,6 +12,7 @@
 #include "platform/gfx/codecs.h"
 #include "platform/gfx/mixer.h"
 #include "platform/gfx/platform_gfx.h"
+#include "platform/gfx/sound_stream.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -49,6 +51,12 @@ TEST_F(Audio, TwoChannelsAtTheirVolumesAndALoop) {
   TSound a = LoadSound(fixtures::path("long.ogg"));
   TSound b = LoadSound(fixtures::path("short.ogg"), SOUND_LOOP);
   ASSERT_TRUE(a && b);
+  // What the channels decode as they play is what a whole decode gives.
+  const TSound whole_a = LoadSoundDecoded(fixtures::path("long.ogg"));
+  const TSound whole_b = LoadSoundDecoded(fixtures::path("short.ogg"));
+  ASSERT_TRUE(whole_a && whole_b);
+  EXPECT_EQ(a->frames(), whole_a->frames());
+  EXPECT_EQ(b->frames(), whole_b->frames());
   EXPECT_EQ(a->rate, kRate);
   EXPECT_EQ(a->channels, 1);
   EXPECT_NEAR(static_cast<double>(a->frames()), kRate / 2, 2048);
@@ -63,8 +71,8 @@ TEST_F(Audio, TwoChannelsAtTheirVolumesAndALoop) {
   auto out = mix(frames);
   for (int i = 0; i < frames; ++i) {
     float sum = 0;
-    if (i < la) sum += a->samples[static_cast<std::size_t>(i)] * 0.5f;
-    sum += b->samples[static_cast<std::size_t>(i % lb)] * 0.25f;
+    if (i < la) sum += whole_a->samples[static_cast<std::size_t>(i)] * 0.5f;
+    sum += whole_b->samples[static_cast<std::size_t>(i % lb)] * 0.25f;
     ASSERT_EQ(out[2 * static_cast<std::size_t>(i)], expected(sum)) << "frame " << i;
     ASSERT_EQ(out[2 * static_cast<std::size_t>(i) + 1], out[2 * static_cast<std::size_t>(i)]) << "frame " << i;
   }
@@ -80,7 +88,7 @@ TEST(Mixer, InterpolatesOtherRatesAndSaturates) {
   slow->rate = kRate / 2;
   slow->channels = 2;
   slow->samples = {0, 100, 1000, -100, 2000, 300};
-  platform::audio::Voice v{slow, 0, 1.0f, true};
+  platform::audio::Voice v{slow, 0, 1.0f, true, nullptr};
   std::vector<std::int16_t> out(16);
   platform::audio::mix_voices({&v}, out.data(), 8, kRate);
   EXPECT_EQ(out, (std::vector<std::int16_t>{0, 100, 500, 0, 1000, -100, 1500, 100, 2000, 300, 2000, 300, 0, 0, 0, 0}));
@@ -91,7 +99,7 @@ TEST(Mixer, InterpolatesOtherRatesAndSaturates) {
   loud->channels = 1;
   loud->loop = true;
   loud->samples = {30000, -30000};
-  platform::audio::Voice x{loud, 0, 1.0f, true}, y{loud, 0, 1.0f, true};
+  platform::audio::Voice x{loud, 0, 1.0f, true, nullptr}, y{loud, 0, 1.0f, true, nullptr};
   platform::audio::mix_voices({&x, &y}, out.data(), 3, kRate);
   EXPECT_EQ(std::vector<std::int16_t>(out.begin(), out.begin() + 6),
             (std::vector<std::int16_t>{32767, 32767, -32768, -32768, 32767, 32767}));
@@ -196,6 +204,136 @@ TEST_F(Audio, DeclaredLengthsAreNeverTrusted) {
   const std::string empty = fixtures::path("empty.ogg");
   std::fclose(std::fopen(empty.c_str(), "wb"));
   EXPECT_FALSE(LoadSound(empty));
+  // A sound kept encoded takes the length its last page declares only where
+  // its packets make that many frames.
+  using platform::audio::open_encoded_sound;
+  EXPECT_FALSE(open_encoded_sound(claims, platform::gfx::kMaxSoundFrames));
+  EXPECT_FALSE(open_encoded_sound(claiming_length(real, std::uint64_t(whole->frames()) + 4096), whole->frames() + 4096));
+  const TSound kept = open_encoded_sound(real, whole->frames());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->frames(), whole->frames());
+  EXPECT_FALSE(open_encoded_sound(real, whole->frames() - 1));
 }
 
 }  // namespace
+
+std::vector<std::int16_t> noise(int samples, std::uint32_t state) {
+  std::vector<std::int16_t> out;
+  for (int i = 0; i < samples; ++i) out.push_back(std::int16_t((state = state * 1103515245u + 12345u) >> 17));
+  return out;
+}
+
+// What a channel playing the sound from frame `from` gives, mixed at full
+// volume from the samples of its whole decode (wrapping for a loop).
+std::vector<std::int16_t> reference(const TSound& whole, std::int64_t from, int frames, bool loop) {
+  auto sound = std::make_shared<Sound>(*whole);
+  sound->loop = loop;
+  platform::audio::Voice v{sound, static_cast<std::uint64_t>(from) << 32, 1.0f, true, nullptr};
+  std::vector<std::int16_t> out(static_cast<std::size_t>(frames) * 2);
+  platform::audio::mix_voices({&v}, out.data(), frames, kRate);
+  return out;
+}
+
+TEST_F(Audio, EncodedSoundsPlayTheirSamplesThroughRestartsLoopsAndJumps) {
+  const std::string mono = fixtures::path("noise_mono.ogg"), stereo = fixtures::path("noise_stereo.ogg");
+  fixtures::write_ogg(mono, noise(4 * kRate, 7), 1, kRate);
+  fixtures::write_ogg(stereo, noise(2 * kRate / 3 * 2, 9), 2, kRate);
+  const TSound m = LoadSound(mono), s = LoadSound(stereo, SOUND_LOOP);
+  const TSound whole_m = LoadSoundDecoded(mono), whole_s = LoadSoundDecoded(stereo);
+  ASSERT_TRUE(m && s && whole_m && whole_s);
+  ASSERT_TRUE(m->samples.empty()) << "kept encoded";
+  EXPECT_EQ(m->frames(), whole_m->frames());
+  EXPECT_EQ(s->frames(), whole_s->frames());
+
+  TChannel c = AllocChannel();
+  PlaySound(m, c);
+  EXPECT_EQ(mix(10000), reference(whole_m, 0, 10000, false)) << "from the start";
+  PlaySound(m, c);
+  EXPECT_EQ(mix(5000), reference(whole_m, 0, 5000, false)) << "played again";
+  // Without a device the clock moves the channel on; mixing goes on from
+  // where the clock left it, near (decoded forward) or far (sought).
+  for (int ms : {500, 3000}) {
+    PlaySound(m, c);
+    Delay(ms);
+    ASSERT_EQ(ChannelPlaying(c), 1);
+    EXPECT_EQ(mix(3000), reference(whole_m, std::int64_t(ms) * kRate / 1000, 3000, false)) << ms << " ms on";
+  }
+  // A silent channel moves on as it would playing, and is heard from there.
+  SetChannelVolume(c, 0);
+  PlaySound(m, c);
+  EXPECT_EQ(mix(90000), std::vector<std::int16_t>(180000, 0));
+  SetChannelVolume(c, 1);
+  EXPECT_EQ(mix(3000), reference(whole_m, 90000, 3000, false)) << "after a silence";
+  StopChannel(c);
+
+  TChannel loop = AllocChannel();
+  PlaySound(s, loop);
+  const int frames = static_cast<int>(s->frames() * 5 / 2);
+  EXPECT_EQ(mix(frames), reference(whole_s, 0, frames, true)) << "a loop, two and a half times";
+  StopChannel(loop);
+
+  // At half the output rate each output frame blends two of the sound's,
+  // the loop's last one with its first.
+  const std::string slow = fixtures::path("noise_slow.ogg");
+  fixtures::write_ogg(slow, noise(kRate / 4 * 2, 11), 2, kRate / 2);
+  const TSound h = LoadSound(slow, SOUND_LOOP), whole_h = LoadSoundDecoded(slow);
+  ASSERT_TRUE(h && whole_h);
+  PlaySound(h, loop);
+  const int slow_frames = static_cast<int>(h->frames() * 2 * 3);
+  EXPECT_EQ(mix(slow_frames), reference(whole_h, 0, slow_frames, true)) << "three loops at half the rate";
+  EXPECT_EQ(ChannelPlaying(loop), 1);
+}
+
+// Where the pages of the file start.
+std::vector<std::size_t> page_starts(const std::vector<std::uint8_t>& ogg) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
+    if (std::memcmp(&ogg[i], "OggS", 4) == 0) starts.push_back(i);
+  }
+  return starts;
+}
+
+// Damage that the whole decode meets midway is met at load by a sound kept
+// encoded: the two refuse the same files, and a file cut short plays what
+// it holds either way.
+TEST_F(Audio, DamagedFilesAreRefusedAtLoad) {
+  const std::string path = fixtures::path("pages.ogg");
+  fixtures::write_ogg(path, noise(3 * kRate, 3), 1, kRate);
+  const std::vector<std::uint8_t> real = fixtures::read_bytes(path);
+  const std::vector<std::size_t> pages = page_starts(real);
+  ASSERT_GT(pages.size(), 6u);
+  const std::size_t middle = pages[pages.size() / 2];
+  struct damage {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool plays;
+  };
+  std::vector<damage> cases;
+  cases.push_back({"the file as written", real, true});
+  std::vector<std::uint8_t> flipped = real;
+  flipped[middle + 40] ^= 0x55;
+  cases.push_back({"a byte changed inside a page", flipped, false});
+  std::vector<std::uint8_t> gap = real;
+  gap.erase(gap.begin() + static_cast<std::ptrdiff_t>(middle), gap.begin() + static_cast<std::ptrdiff_t>(pages[pages.size() / 2 + 1]));
+  cases.push_back({"a page missing", gap, false});
+  cases.push_back({"cut short inside a page", std::vector<std::uint8_t>(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(middle + 100)), true});
+  cases.push_back({"no sound at all", std::vector<std::uint8_t>(real.begin() + 8, real.end()), false});
+  for (const damage& d : cases) {
+    const std::string file = fixtures::path("damaged.ogg");
+    {
+      std::ofstream out(file, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(d.bytes.data()), static_cast<std::streamsize>(d.bytes.size()));
+    }
+    const TSound kept = LoadSound(file);
+    const TSound whole = LoadSoundDecoded(file);
+    EXPECT_EQ(bool(kept), d.plays) << d.what;
+    EXPECT_EQ(bool(whole), d.plays) << d.what;
+    if (!kept || !whole) continue;
+    EXPECT_EQ(kept->frames(), whole->frames()) << d.what;
+    TChannel c = AllocChannel();
+    PlaySound(kept, c);
+    const int frames = static_cast<int>(kept->frames());
+    EXPECT_EQ(mix(frames), reference(whole, 0, frames, false)) << d.what;
+    EXPECT_EQ(ChannelPlaying(c), 0) << d.what;
+  }
+}

@@ -160,6 +160,16 @@ TEST_F(Draw, ClsClearsTheWholeScreenWhateverTheViewport) {
   SetClsColor(1, 2, 3);
   Cls();
   EXPECT_EQ(px(kW - 1, kH - 1), 0xFF010203u);
+  // Every pixel, on screens of sizes that fill in no round steps.
+  for (auto [w, h] : {std::pair{1, 1}, {7, 9}, {65, 3}, {1000, 77}}) {
+    headless::init(w, h);
+    SetColor(255, 255, 255);
+    DrawRect(0, 0, float(w), float(h));
+    SetClsColor(4, 5, 6);
+    Cls();
+    const auto frame = headless::framebuffer();
+    for (int i = 0; i < w * h; ++i) ASSERT_EQ(frame.pixels[i], 0xFF040506u) << w << " x " << h << " pixel " << i;
+  }
 }
 
 TEST_F(Draw, ImagesAtRealPositionsTruncateTowardZero) {

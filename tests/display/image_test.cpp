@@ -11,6 +11,7 @@
 #include "platform/core/bank.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
+#include "platform/gfx/codecs.h"
 #include "platform/gfx/platform_gfx.h"
 #include "platform/headless/headless.h"
 
@@ -84,6 +85,14 @@ TEST_F(Images, PngColourTypes) {
        {0xFF112233, 0x00445566, 0x80778899, 0xFFAABBCC}},
       {"indexed, 8 bits, opaque", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {0xFF000000, 0xFFE20020}},
        {0xFFE20020, 0xFF000000}},
+      // Past the palette libpng gives opaque black.
+      {"indexed, 2 bits, tRNS, index past the palette",
+       {4, 1, PNG_COLOR_TYPE_PALETTE, 2, {0x1B}, {0x40102030, 0xFF405060, 0xFF708090}},
+       {0x40102030, 0xFF405060, 0xFF708090, 0xFF000000}},
+      {"indexed, 1 bit, index past the palette", {3, 1, PNG_COLOR_TYPE_PALETTE, 1, {0x40}, {0xFF123456}},
+       {0xFF123456, 0xFF000000, 0xFF123456}},
+      {"indexed, 8 bits, index past the palette and tRNS", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 9}, {0x80123456}},
+       {0x80123456, 0xFF000000}},
       {"grey, 8 bits", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {0x00, 0x7F}, {}}, {0xFF000000, 0xFF7F7F7F}},
       {"grey, 1 bit", {3, 1, PNG_COLOR_TYPE_GRAY, 1, {0xA0}, {}}, {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}},
       {"grey and alpha", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0x80}, {}}, {0x80404040}},
@@ -136,6 +145,71 @@ TEST_F(Images, MissingOrBrokenFilesGiveNothing) {
     EXPECT_FALSE(LoadSound(p));
   }
   EXPECT_FALSE(LoadImage(TStream{}));
+}
+
+// The file with the colours of its PLTE chunk replaced, the chunk's CRC
+// made right unless told otherwise.
+std::vector<std::uint8_t> with_palette(std::vector<std::uint8_t> png, const std::vector<std::uint32_t>& rgb,
+                                       bool right_crc = true) {
+  const auto be = [&](std::size_t at) {
+    return std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 | std::uint32_t(png[at + 2]) << 8 | png[at + 3];
+  };
+  for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + be(at)) {
+    if (std::memcmp(&png[at + 4], "PLTE", 4) != 0) continue;
+    for (std::size_t i = 0; i < rgb.size(); ++i) {
+      png[at + 8 + 3 * i] = std::uint8_t(rgb[i] >> 16);
+      png[at + 9 + 3 * i] = std::uint8_t(rgb[i] >> 8);
+      png[at + 10 + 3 * i] = std::uint8_t(rgb[i]);
+    }
+    const std::uint32_t length = be(at);
+    std::uint32_t crc = std::uint32_t(crc32(0, &png[at + 4], 4 + length));
+    if (!right_crc) crc ^= 1;
+    for (int b = 0; b < 4; ++b) png[at + 8 + length + std::size_t(b)] = std::uint8_t(crc >> (24 - 8 * b));
+    break;
+  }
+  return png;
+}
+
+std::vector<std::uint32_t> pixels_from(const std::vector<std::uint8_t>& png, int flags = -1) {
+  TBank bank = CreateBank(0);
+  bank->bytes = png;
+  std::vector<std::uint32_t> out;
+  TPixmap pm = flags < 0 ? LoadPixmap(CreateBankStream(bank)) : LockImage(LoadImage(CreateBankStream(bank), flags));
+  for (int y = 0; y < PixmapHeight(pm); ++y)
+    for (int x = 0; x < PixmapWidth(pm); ++x) out.push_back(static_cast<std::uint32_t>(ReadPixel(pm, x, y)));
+  return out;
+}
+
+// A palette image recoloured through its PLTE chunk, as the match recolours
+// its sheets, comes out as the recoloured file would by itself, whether or
+// not the decoder has just met the file in its old colours; a palette whose
+// CRC is wrong is refused either way, and another picture of the same size
+// and palette shows its own indices.
+TEST_F(Images, RecolouredPaletteFilesDecodeAsTheirOwn) {
+  const std::string file = fixtures::path("template.png");
+  fixtures::write_png(file, {4, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 3, 3, 2, 1, 0},
+                             {0x00112233, 0xFF445566, 0x80778899, 0xFFAABBCC}});
+  const std::vector<std::uint8_t> original = fixtures::read_bytes(file);
+  const std::vector<std::uint8_t> recoloured = with_palette(original, {0x010203, 0x040506, 0x070809, 0x0A0B0C});
+  const std::vector<std::uint32_t> want = {0x00010203, 0xFF040506, 0x80070809, 0xFF0A0B0C,
+                                           0xFF0A0B0C, 0x80070809, 0xFF040506, 0x00010203};
+  for (bool met_before : {false, true}) {
+    SCOPED_TRACE(met_before);
+    platform::gfx::forget_recent_palette_pictures();
+    if (met_before) EXPECT_EQ(pixels_from(original)[1], 0xFF445566u);
+    EXPECT_EQ(pixels_from(recoloured), want);
+    EXPECT_TRUE(pixels_from(with_palette(original, {0x010203}, false)).empty());
+    SetMaskColor(4, 5, 6);
+    std::vector<std::uint32_t> masked = want;
+    masked[1] = masked[6] = 0x00040506;
+    EXPECT_EQ(pixels_from(recoloured, MASKEDIMAGE), masked);
+  }
+  fixtures::write_png(file, {4, 2, PNG_COLOR_TYPE_PALETTE, 8, {1, 0, 3, 2, 2, 3, 0, 1},
+                             {0x00112233, 0xFF445566, 0x80778899, 0xFFAABBCC}});
+  const std::vector<std::uint8_t> other = fixtures::read_bytes(file);
+  ASSERT_EQ(other.size(), original.size());
+  EXPECT_EQ(pixels_from(other), (std::vector<std::uint32_t>{0xFF445566, 0x00112233, 0xFFAABBCC, 0x80778899,
+                                                            0x80778899, 0xFFAABBCC, 0x00112233, 0xFF445566}));
 }
 
 // The process's peak memory so far, in MB.
@@ -240,6 +314,39 @@ TEST_F(Images, CreatedImagesStartClearAndShareTheirPixmaps) {
   EXPECT_EQ(ReadPixel(a, 5, 5), 0);
   EXPECT_FALSE(LockImage(img, 2));
   EXPECT_FALSE(CreateImage(0, 4));
+}
+
+// A shared image shows the very pixels of the one it shares, drawn alike,
+// until either is locked: the locked one changes alone from then on, and a
+// second lock hands out the same pixmap as the first.
+TEST_F(Images, SharedImagesShowOnePixmapUntilOneIsLocked) {
+  std::string file = fixtures::path("shared.png");
+  fixtures::write_rgba_png(file, 2, 2, kQuad);
+  SetMaskColor(0, 0, 0);
+  TImage a = LoadImage(file, MASKEDIMAGE);
+  TImage b = ShareImage(a);
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->frames[0], b->frames[0]);
+  EXPECT_EQ(b->flags, MASKEDIMAGE);
+  EXPECT_EQ(ImageWidth(b), 2);
+  Cls();
+  DrawImage(b, 0, 0);
+  EXPECT_EQ(headless::framebuffer().at(0, 0), kQuad[0]);
+
+  TPixmap mine = LockImage(a);
+  WritePixel(mine, 0, 0, static_cast<int>(0xFF00FF00));
+  UnlockImage(a);
+  EXPECT_NE(a->frames[0], b->frames[0]);
+  EXPECT_EQ(LockImage(a), mine);
+  EXPECT_EQ(pixels_of(b), kQuad);
+  Cls();
+  DrawImage(a, 0, 0);
+  EXPECT_EQ(headless::framebuffer().at(0, 0), 0xFF00FF00u);
+  // The last one showing those pixels needs no copy.
+  const Pixmap* alone = b->frames[0].get();
+  EXPECT_EQ(LockImage(b).get(), alone);
+  EXPECT_FALSE(ShareImage(nullptr));
 }
 
 TEST_F(Images, SavedPngReadsBackTheSame) {

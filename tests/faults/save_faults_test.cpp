@@ -5,9 +5,16 @@
 // says so.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data_file_fixtures.h"
 #include "core/settings_file.h"
@@ -93,49 +100,129 @@ class SaveFaults : public ::testing::Test {
   data_test::ScratchFolder folder{"zs_faults"};
 };
 
-TEST_F(SaveFaults, TheSettingsFile) {
-  check_every_call({"settings",
-                    [] {
-                      t_settings s;
-                      t_mouse m;
-                      t_key_set k1, k2;
-                      default_init(s, m, k1, k2);
-                      s.sound_volume = 3;
-                      io_shim::off();
-                      save_init(settings_version, s, m, k1, k2);
-                    },
-                    [] {
-                      t_settings s;
-                      t_mouse m;
-                      t_key_set k1, k2;
-                      default_init(s, m, k1, k2);
-                      save_init(settings_version, s, m, k1, k2);
-                    },
-                    ini, ""});
+// The three saves, each from an old file in place.
+std::vector<save_path> every_save(const std::shared_ptr<t_team>& team) {
+  return {
+      {"settings",
+       [] {
+         t_settings s;
+         t_mouse m;
+         t_key_set k1, k2;
+         default_init(s, m, k1, k2);
+         s.sound_volume = 3;
+         io_shim::off();
+         save_init(settings_version, s, m, k1, k2);
+       },
+       [] {
+         t_settings s;
+         t_mouse m;
+         t_key_set k1, k2;
+         default_init(s, m, k1, k2);
+         save_init(settings_version, s, m, k1, k2);
+       },
+       ini, ""},
+      {"team save",
+       [team] {
+         put_file(zvt, three_teams("Beta"));
+         put_file(zv0, three_teams("Beta"));
+         team->file = u"tst";
+         team->number = 2;
+         load_team(*team);
+         team->name = u"Changed";
+       },
+       [team] { save_team(*team); }, zvt, "Function save_team:  cannot save file team_tst.zvt"},
+      {"pre-edit copy",
+       [] {
+         put_file(zvt, three_teams("Beta"));
+         put_file(zv0, three_teams("Old copy"));
+       },
+       [] { backup_file(u"data/team_tst.zvt", u"data/team_tst.zv0"); }, zv0, "Cannot save:data/team_tst.zv0"},
+  };
 }
 
-TEST_F(SaveFaults, TheTeamSave) {
-  auto team = std::make_shared<t_team>();
-  check_every_call({"team save",
-                    [team] {
-                      put_file(zvt, three_teams("Beta"));
-                      put_file(zv0, three_teams("Beta"));
-                      team->file = u"tst";
-                      team->number = 2;
-                      load_team(*team);
-                      team->name = u"Changed";
-                    },
-                    [team] { save_team(*team); }, zvt, "Function save_team:  cannot save file team_tst.zvt"});
+TEST_F(SaveFaults, TheSettingsFile) { check_every_call(every_save(nullptr)[0]); }
+
+TEST_F(SaveFaults, TheTeamSave) { check_every_call(every_save(std::make_shared<t_team>())[1]); }
+
+TEST_F(SaveFaults, ThePreEditCopy) { check_every_call(every_save(nullptr)[2]); }
+
+// A stream whose first write kills the program, as a power cut or kill -9
+// in the middle of a save would.
+class KilledStream : public Stream {
+ public:
+  explicit KilledStream(TStream file) : file_(std::move(file)) {}
+  int read(void* buffer, int count) override { return file_->read(buffer, count); }
+  int write(const void*, int) override {
+    ::raise(SIGKILL);
+    return 0;
+  }
+  int size() override { return file_->size(); }
+  int pos() override { return file_->pos(); }
+  int seek(int position) override { return file_->seek(position); }
+
+ private:
+  TStream file_;
+};
+
+// Runs the save in a child process that dies in its first write.
+void killed_midway(const save_path& path) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    temporary_stream_filter = [](TStream file) { return std::make_shared<KilledStream>(std::move(file)); };
+    path.save();
+    std::_Exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
 }
 
-TEST_F(SaveFaults, ThePreEditCopy) {
-  check_every_call({"pre-edit copy",
-                    [] {
-                      put_file(zvt, three_teams("Beta"));
-                      put_file(zv0, three_teams("Old copy"));
-                    },
-                    [] { backup_file(u"data/team_tst.zvt", u"data/team_tst.zv0"); }, zv0,
-                    "Cannot save:data/team_tst.zv0"});
+// What saves killed midway leave are removed by the next save of the same
+// file, and nothing else: not another file's, not a name that is not the
+// save's own, not a link or a folder of such a name.
+TEST_F(SaveFaults, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
+  const auto team = std::make_shared<t_team>();
+  for (const save_path& path : every_save(team)) {
+    SCOPED_TRACE(path.label);
+    path.set_up();
+    killed_midway(path);
+    ASSERT_EQ(data_test::temporary_files().size(), 1u) << "the killed save left its file";
+    killed_midway(path);
+    ASSERT_EQ(data_test::temporary_files().size(), 1u) << "a killed save removed the one before it";
+    const std::string leftover = data_test::temporary_files()[0];
+    const std::string target = path.target;
+    const std::vector<std::string> others = {target + ".tmpABCD1234", target + ".tmpabc1234",  target + ".tmpabcd12345",
+                                             target + ".tmp",         target + "tmpabcd1234", "other.ini.tmpabcd1234",
+                                             "data/team_xyz.zvt.tmpabcd1234"};
+    for (const std::string& other : others) put_file(other, "not the save's own");
+    std::filesystem::create_symlink("../elsewhere", target + ".tmplink1234");
+    std::filesystem::create_directory(target + ".tmpfolder12");
+    path.save();
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    for (const std::string& other : others) EXPECT_EQ(file_bytes(other), "not the save's own") << other;
+    EXPECT_TRUE(std::filesystem::is_symlink(target + ".tmplink1234"));
+    EXPECT_TRUE(std::filesystem::is_directory(target + ".tmpfolder12"));
+    for (const std::string& other : others) std::filesystem::remove(other);
+    std::filesystem::remove(target + ".tmplink1234");
+    std::filesystem::remove(target + ".tmpfolder12");
+  }
+}
+
+// A file that its owner keeps to himself stays so after every save.
+TEST_F(SaveFaults, ASaveKeepsThePermissionBitsOfItsFile) {
+  const auto team = std::make_shared<t_team>();
+  for (const save_path& path : every_save(team)) {
+    for (const std::filesystem::perms bits :
+         {std::filesystem::perms(0600), std::filesystem::perms(0640), std::filesystem::perms(0444)}) {
+      SCOPED_TRACE(std::string(path.label) + " " + std::to_string(int(bits)));
+      path.set_up();
+      std::filesystem::permissions(path.target, bits);
+      const std::string old = file_bytes(path.target);
+      path.save();
+      EXPECT_NE(file_bytes(path.target), old);
+      EXPECT_EQ(std::filesystem::status(path.target).permissions(), bits);
+    }
+  }
 }
 
 }  // namespace

@@ -1,55 +1,28 @@
 // Pictures and sounds: the decoders behind every image and sound the game
 // loads, and the palette editing of a PNG held in a bank.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "core/toolkit/png_palette.h"
 #include "core/toolkit/utility_module.h"
+#include "fuzz/fuzz_png.h"
 #include "fuzz/fuzz_readers.h"
 #include "fuzz/fuzz_scratch.h"
 #include "platform/core/bank.h"
 #include "platform/core/stream_io.h"
 #include "platform/gfx/codecs.h"
 #include "platform/gfx/pixmap.h"
+#include "platform/gfx/sound_stream.h"
 
 namespace {
 
-TBank bank_of(const std::uint8_t* data, std::size_t size) {
-  TBank bank = CreateBank(int(size));
-  if (size > 0) std::memcpy(bank->bytes.data(), data, size);
-  return bank;
-}
+using fuzz::bank_of;
+using fuzz::check_picture;
+using fuzz::png_with_checksums;
 
-// A decoded picture keeps to the limits the decoders promise.
-int check_picture(const TPixmap& picture) {
-  if (!picture) return 0;
-  const std::int64_t w = picture->width(), h = picture->height();
-  return w >= 1 && h >= 1 && w <= platform::gfx::kMaxImageSide && h <= platform::gfx::kMaxImageSide &&
-                 w * h <= platform::gfx::kMaxImagePixels
-             ? 0
-             : 1;
-}
-
-// Both formats guard their pages and chunks with checksums, which nearly
-// every mutation breaks; mended here, the mutations reach the decoders.
-std::vector<std::uint8_t> png_with_checksums(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::uint8_t> png(data, data + size);
-  crc_table_type table;
-  crc_init(table);
-  for (std::size_t at = 8; at + 12 <= png.size();) {
-    const std::size_t length = std::size_t(png[at]) << 24 | std::size_t(png[at + 1]) << 16 |
-                               std::size_t(png[at + 2]) << 8 | png[at + 3];
-    if (length > png.size() - at - 12) break;
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = at + 4; i < at + 8 + length; ++i) crc = table[(crc ^ png[i]) & 0xFF] ^ (crc >> 8);
-    crc ^= 0xFFFFFFFFu;
-    for (int k = 0; k < 4; ++k) png[at + 8 + length + std::size_t(k)] = std::uint8_t(crc >> (24 - 8 * k));
-    at += 12 + length;
-  }
-  return png;
-}
-
+// Ogg guards its pages with checksums too: mended in the same way.
 std::vector<std::uint8_t> ogg_with_checksums(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> ogg(data, data + size);
   constexpr std::size_t header = 27, checksum = 22, segments = 26;
@@ -107,12 +80,25 @@ int fuzz_palette(const std::uint8_t* data, std::size_t size) {
   return check_picture(LoadPixmap(stream));
 }
 
+bool sane_sound(const TSound& sound) {
+  return sound->channels >= 1 && sound->channels <= 2 && sound->rate > 0 && sound->frames() > 0 &&
+         sound->frames() <= platform::gfx::kMaxSoundFrames;
+}
+
+// The frames a sound kept encoded is streamed through, at most.
+constexpr std::int64_t most_streamed_frames = std::int64_t(1) << 20;
+
 int fuzz_ogg(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> ogg = ogg_with_checksums(data, size);
   const TSound sound = platform::gfx::decode_ogg(ogg.data(), ogg.size());
-  if (!sound) return 0;
-  return sound->channels >= 1 && sound->channels <= 2 && sound->rate > 0 && sound->frames() > 0 &&
-                 sound->frames() <= platform::gfx::kMaxSoundFrames
-             ? 0
-             : 1;
+  if (sound && !sane_sound(sound)) return 1;
+  // Kept encoded, as the game loads it, and decoded as a channel plays it.
+  const TSound kept = platform::audio::open_encoded_sound(ogg, platform::gfx::kMaxSoundFrames);
+  if (!kept) return 0;
+  if (!sane_sound(kept)) return 1;
+  const auto stream = platform::audio::SoundStream::open(kept);
+  if (!stream) return 1;
+  const std::int64_t frames = std::min(kept->frames(), most_streamed_frames);
+  for (std::int64_t i = 0; i < frames; ++i) stream->frame(i);
+  return 0;
 }

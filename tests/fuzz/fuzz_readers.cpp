@@ -140,7 +140,9 @@ const std::vector<fuzz_target>& fuzz_targets() {
       {"fixtures", fuzz_fixtures, 8192},      {"glyph_widths", fuzz_glyph_widths, 4096},
       {"flags_table", fuzz_flags_table, 4096}, {"png", fuzz_png, 16384},
       {"jpeg", fuzz_jpeg, 16384},             {"palette", fuzz_palette, 16384},
-      {"ogg", fuzz_ogg, 16384},
+      {"ogg", fuzz_ogg, 16384},               {"crowd", fuzz_crowd, 32768},
+      {"pitch_palette", fuzz_pitch_palette, 16384}, {"figure_sheet", fuzz_figure_sheet, 16384},
+      {"collision_sheet", fuzz_collision_sheet, 16384},
   };
   return targets;
 }

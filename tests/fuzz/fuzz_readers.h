@@ -24,6 +24,10 @@ int fuzz_png(const std::uint8_t* data, std::size_t size);
 int fuzz_jpeg(const std::uint8_t* data, std::size_t size);
 int fuzz_palette(const std::uint8_t* data, std::size_t size);
 int fuzz_ogg(const std::uint8_t* data, std::size_t size);
+int fuzz_crowd(const std::uint8_t* data, std::size_t size);
+int fuzz_pitch_palette(const std::uint8_t* data, std::size_t size);
+int fuzz_figure_sheet(const std::uint8_t* data, std::size_t size);
+int fuzz_collision_sheet(const std::uint8_t* data, std::size_t size);
 
 struct fuzz_target {
   const char* name;

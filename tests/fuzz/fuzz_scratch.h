@@ -18,7 +18,8 @@ class InScratchFolder {
   struct Folder {
     FreshFolder fresh{"zs_fuzz", memory_or_temporary()};
     Folder() {
-      for (const char* sub : {"data/tables", "data/tactics", "data/calendars", "language", "keycodes", "images"}) {
+      for (const char* sub :
+           {"data/tables", "data/tactics", "data/calendars", "language", "keycodes", "images/stadium/palettes"}) {
         std::filesystem::create_directories(fresh.path() / sub);
       }
     }

@@ -79,10 +79,22 @@ class Written {
     return read_bytes(file());
   }
   fuzz_bytes png_indexed(int w, int h, bool transparent) {
+    return png_indexed(w, h, {0xFFFFFFFF, transparent ? 0x00000000u : 0xFF000000u, 0xFFE20020, 0xFF01FFC6});
+  }
+  fuzz_bytes png_indexed(int w, int h, const std::vector<std::uint32_t>& palette) {
     std::vector<std::uint8_t> indices;
-    for (int i = 0; i < w * h; ++i) indices.push_back(std::uint8_t(i % 4));
-    datagen::write_png_indexed(file(), w, h, indices,
-                               {0xFFFFFFFF, transparent ? 0x00000000u : 0xFF000000u, 0xFFE20020, 0xFF01FFC6});
+    for (int i = 0; i < w * h; ++i) indices.push_back(std::uint8_t((i / 7 + i / w) % palette.size()));
+    datagen::write_png_indexed(file(), w, h, indices, palette);
+    return read_bytes(file());
+  }
+  // Cells of the given colours side by side, as a collision sheet paints its contacts.
+  fuzz_bytes png_cells(int cell, int cells, const std::vector<std::uint32_t>& colours) {
+    const int side = cell * cells;
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) px.push_back(colours[std::size_t((x / cell + y / cell * cells) % colours.size())]);
+    }
+    datagen::write_png_rgba(file(), side, side, px);
     return read_bytes(file());
   }
   fuzz_bytes jpeg(int w, int h, int quality) {
@@ -140,5 +152,39 @@ std::vector<fuzz_bytes> fuzz_seeds(const std::string& target, const fs::path& ga
     return seeds;
   }
   if (target == "ogg") return {written.ogg(22050, 1, 2000), written.ogg(44100, 2, 3000)};
+  if (target == "crowd") {
+    auto seeds = generated(game_dir, {"images/stadium/crowd.txt"});
+    seeds.push_back(to_bytes("     x     y   pic level\r\n    10    20     a     1\r\n   -30     x     f     2\n\n"
+                             "     5     6     e\r\n"));
+    return seeds;
+  }
+  if (target == "pitch_palette") {
+    // A palette file, then the picture whose palette it replaces.
+    std::vector<std::uint32_t> grass;
+    for (std::uint32_t i = 0; i < 64; ++i) grass.push_back(0xFF000000u | (i * 3) << 16 | (100 + i * 2) << 8 | i);
+    std::vector<fuzz_bytes> seeds;
+    const fuzz_bytes picture = written.png_indexed(16, 12, grass);
+    for (const fuzz_bytes& palette :
+         generated(game_dir, {"images/stadium/palettes/dry_sunny.pal", "images/stadium/palettes/frozen_night.pal"})) {
+      seeds.push_back(palette);
+      seeds.back().insert(seeds.back().end(), picture.begin(), picture.end());
+    }
+    fuzz_bytes few = to_bytes("name\r\nshort\r\n2\r\n255 0 0\r\n0-255-0\r\n");
+    const fuzz_bytes small = written.png_indexed(5, 3, true);
+    few.insert(few.end(), small.begin(), small.end());
+    seeds.push_back(few);
+    return seeds;
+  }
+  if (target == "figure_sheet") {
+    auto seeds = generated(game_dir, {"images/player/hair/101.png", "images/player/hair/201.png"});
+    seeds.push_back(written.png_indexed(48, 48, {0xFF005600, 0xFF286311, 0xFFFF0000, 0xFFC00000, 0xFF800000,
+                                                 0xFFFFC090, 0xFF00F700, 0xFF202020}));
+    return seeds;
+  }
+  if (target == "collision_sheet") {
+    // The body, the hands, just beyond the hands, and nothing.
+    return {written.png_cells(50, 3, {0xFFC000C0, 0xFFC00000, 0xFF0000C0, 0x00000000}),
+            written.png_cells(7, 5, {0xFFC00000, 0x00000000})};
+  }
   return {};
 }

@@ -1,7 +1,9 @@
 // The team file: every team is read, one that loads is saved with changes,
-// and then, as the save promises, that team reads as saved and every other
-// team reads as before: one that loaded loads the same, one that was absent
-// stays absent (a block that was refused may read otherwise).
+// and then, as the save promises, the save is not refused, the file is its
+// pre-edit copy byte for byte outside the edited block, that team reads as
+// saved and every other team reads as before: one that loaded loads the
+// same, one that was absent stays absent (a block that was refused may read
+// otherwise). Saved again unchanged, the file stays byte for byte.
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -25,26 +27,79 @@ constexpr const char* copy_file = "data/team_fuz.zv0";
 constexpr const char* absent = "absent";
 constexpr const char* refused = "refused: ";
 
-// The numbers of every line with a '#': characters 10..12 after the first
-// '#' of the line, read as the game reads numbers. Worked out here apart
-// from the game's own walk through the file, so that both can be checked.
-std::set<int> header_numbers(const std::string& bytes) {
-  std::set<int> numbers;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
+// The lines of a file as every reader walks them, worked out here apart
+// from the game's own walk, so that both can be checked.
+struct line_of_file {
+  std::size_t start = 0, next = 0;
+  bool header = false, empty = true;
+  int number = 0;  // characters 10..12 after the first '#', read as the game reads numbers
+};
+
+std::vector<line_of_file> lines_of(const std::string& bytes) {
+  std::vector<line_of_file> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    line_of_file line;
+    line.start = start;
     std::size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\0') ++end;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\0') {
+      if (bytes[end] != '\r') line.empty = false;
+      ++end;
+    }
     const std::size_t hash = bytes.find('#', start);
     if (hash < end) {
       std::u16string rest;
       for (std::size_t i = hash + 1; i < end; ++i) {
         if (bytes[i] != '\r') rest.push_back(char16_t(std::uint8_t(bytes[i])));
       }
-      numbers.insert(ToInt(Mid(rest, 10, 3)));
+      line.header = true;
+      line.number = ToInt(Mid(rest, 10, 3));
     }
-    start = end + 1;
+    line.next = end < bytes.size() ? end + 1 : end;
+    lines.push_back(line);
+    start = line.next;
+  }
+  return lines;
+}
+
+std::set<int> header_numbers(const std::string& bytes) {
+  std::set<int> numbers;
+  for (const line_of_file& line : lines_of(bytes)) {
+    if (line.header) numbers.insert(line.number);
   }
   return numbers;
+}
+
+// The byte range of the block a reader of the team reads last: from the
+// end of its header line to the start of the line after its squad's empty
+// line (or the end of the file).
+struct byte_span {
+  std::size_t from = 0, to = 0;
+};
+byte_span block_read(const std::string& bytes, int number) {
+  constexpr std::size_t fixed_lines = 20;
+  const std::vector<line_of_file> lines = lines_of(bytes);
+  byte_span last;
+  for (std::size_t i = 0; i < lines.size();) {
+    if (!lines[i].header || lines[i].number != number) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1 + fixed_lines;
+    while (j < lines.size() && !lines[j].empty) ++j;
+    const std::size_t resume = j < lines.size() ? j + 1 : lines.size();
+    last = {lines[i].next, resume < lines.size() ? lines[resume].start : bytes.size()};
+    i = resume;
+  }
+  return last;
+}
+
+// A file whose every line ends in CR LF: its pre-edit copy is the file.
+bool in_crlf_lines(const std::string& bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\0' || (bytes[i] == '\r') != (i + 1 < bytes.size() && bytes[i + 1] == '\n')) return false;
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
+  }
+  return bytes.empty() || bytes.back() == '\n';
 }
 
 std::string outcome(int number) {
@@ -111,21 +166,34 @@ int fuzz_team_file(const std::uint8_t* data, std::size_t size) {
   team->number = edited;
   load_team(*team);
   backup_file(u"data/team_fuz.zvt", u"data/team_fuz.zv0");
+  const std::string copy = data_test::file_bytes(copy_file);
+  if (in_crlf_lines(original) && copy != original) return finding("the pre-edit copy differs", edited);
   // The pre-edit copy reads as the team file does.
-  put(team_file, reinterpret_cast<const std::uint8_t*>(data_test::file_bytes(copy_file).data()),
-      data_test::file_bytes(copy_file).size());
+  put(team_file, reinterpret_cast<const std::uint8_t*>(copy.data()), copy.size());
   for (const auto& [number, was] : before) {
     if (outcome(number) != was) return finding("the pre-edit copy reads otherwise", number);
   }
   edit(*team, data, size);
+  // What the game loaded, edited as the editors edit, it can save.
   if (!fuzz::allowing_fatal([&] { save_team(*team); })) {
-    // Refused (a text the file cannot hold): nothing written.
-    return data_test::file_bytes(team_file) == data_test::file_bytes(copy_file) ? 0 : finding("refused save wrote", edited);
+    return finding("a team that loads is refused by the save", edited);
+  }
+  // Outside the edited block the file is the copy, byte for byte: the new
+  // block is in the old one's place, or (where rewriting it there would
+  // change another team) after the whole copy.
+  const std::string saved = data_test::file_bytes(team_file);
+  const byte_span block = block_read(copy, edited);
+  const std::size_t kept_after = copy.size() - block.to;
+  const bool in_place = saved.size() >= block.from + kept_after &&
+                        saved.compare(0, block.from, copy, 0, block.from) == 0 &&
+                        saved.compare(saved.size() - kept_after, kept_after, copy, block.to, kept_after) == 0;
+  if (!in_place && saved.compare(0, copy.size(), copy) != 0) {
+    return finding("the save changed bytes outside the edited block", edited);
   }
   // The skill order is worked out from the skills at every load.
   for (const auto& player : *team->players) order_skills(*player);
   if (outcome(edited) != data_test::team_digest(*team)) return finding("the saved team reads otherwise", edited);
-  for (int number : header_numbers(data_test::file_bytes(team_file))) numbers.insert(number);
+  for (int number : header_numbers(saved)) numbers.insert(number);
   for (int number : numbers) {
     if (number == edited) continue;
     std::string was = absent;
@@ -136,5 +204,13 @@ int fuzz_team_file(const std::uint8_t* data, std::size_t size) {
     if (loaded(was) && now != was) return finding("another team reads otherwise", number);
     if (was == absent && now != absent) return finding("a team appeared", number);
   }
+  // An unchanged save of what was just saved gives the same bytes again.
+  backup_file(u"data/team_fuz.zvt", u"data/team_fuz.zv0");
+  auto again = std::make_shared<t_team>();
+  again->file = u"fuz";
+  again->number = edited;
+  load_team(*again);
+  save_team(*again);
+  if (data_test::file_bytes(team_file) != saved) return finding("a second save changed the file", edited);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,6 +307,8 @@ TEST_F(AssetStage, WhatIsKeptChangesNothingOfWhatIsMade) {
                                             {"body", player[0][5]->img_body}, {"hair", player[1][7]->img_hair}};
     return images;
   };
+  // Recoloured in place after they are decoded: they need pixels of their own.
+  const std::set<std::string> recoloured = {"ball", "crowd", "coach"};
   for (int time : {day, night}) {
     clear_asset_cache();
     set_up_match(conditions(2, time, sky_cloudy, weather_snow));
@@ -320,13 +323,33 @@ TEST_F(AssetStage, WhatIsKeptChangesNothingOfWhatIsMade) {
     const auto again = snapshot();
     for (const auto& [name, image] : fresh) {
       EXPECT_NE(again.at(name), image) << name << ": a new image every match";
+      // One copy of a picture that nobody changes, whichever match shows it
+      // (until a lock, as the comparison below makes).
+      EXPECT_EQ(again.at(name)->frames[0] == image->frames[0], !recoloured.count(name)) << name;
       EXPECT_TRUE(same_pixels(again.at(name), image)) << name << " time " << time;
     }
-    EXPECT_NE(img_keeper_cd, fresh_cd);
-    EXPECT_EQ(std::vector<std::uint32_t>(img_keeper_cd->pixels(), img_keeper_cd->pixels() + 1200 * 1200),
-              std::vector<std::uint32_t>(fresh_cd->pixels(), fresh_cd->pixels() + 1200 * 1200));
+    EXPECT_EQ(img_keeper_cd, fresh_cd) << "the collision sheet, only read, is the one decoded before";
     EXPECT_EQ(kept_asset_count(), kept) << "the same match keeps the same";
   }
+
+  // A picture changed after the stage reaches no other match: the pixels
+  // it showed stay as decoded, and a collision sheet written to is decoded
+  // anew.
+  set_up_match(conditions(2, day, sky_cloudy, weather_snow));
+  load_match_assets();
+  const TImage pitch = img_pitch;
+  const TPixmap cd = img_keeper_cd;
+  const std::uint32_t pitch_pixel = std::uint32_t(ReadPixel(pitch->frames[0], 850, 900));
+  const std::uint32_t cd_pixel = std::uint32_t(ReadPixel(cd, 600, 600));
+  WritePixel(LockImage(pitch), 850, 900, int(~pitch_pixel));
+  UnlockImage(pitch);
+  WritePixel(cd, 600, 600, int(~cd_pixel));
+  set_up_match(conditions(2, day, sky_cloudy, weather_snow));
+  load_match_assets();
+  EXPECT_EQ(std::uint32_t(ReadPixel(LockImage(img_pitch), 850, 900)), pitch_pixel);
+  EXPECT_NE(img_keeper_cd, cd);
+  EXPECT_EQ(std::uint32_t(ReadPixel(img_keeper_cd, 600, 600)), cd_pixel);
+  EXPECT_EQ(std::uint32_t(ReadPixel(LockImage(pitch), 850, 900)), ~pitch_pixel) << "the changed one keeps its change";
 
   // Night after day: the ball, recoloured in place after it is decoded, takes
   // the night's colours, and nothing only the day used stays kept.

@@ -18,6 +18,7 @@
 #include "match/match_globals.h"
 #include "match/player_movement.h"
 #include "match/stopped_play.h"
+#include "platform/core/timing.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -319,6 +320,45 @@ TEST_F(Bench, TheViewPansToTheBenchAndBackAndTheHalfIsRestored) {
     EXPECT_EQ(coach[0]->state, coach_seated);
     EXPECT_EQ(coach[0]->x, -546);
   }
+}
+
+// The bench closes only at the wait after the pass that left it: the ticks
+// of that pass after the leave still read the panel. The stick is let go
+// between the two ticks of one pass (a pad polled while the pass runs).
+TEST_F(Bench, TheTicksOfThePassThatLeavesStillReadThePanel) {
+  open_match();
+  const t_key_set& k = *key[0];
+  int panel_passes = 0;
+  std::int64_t leaving_pass_from = -1, leaving_pass = 0;
+  headless::on_flip([&](int) {
+    if (!on_the_panels() || panel_passes > 2) {
+      bench_moves::release(k);
+      if (headless::flips() > 2000) headless::set_key(vk::escape, true);
+      return;
+    }
+    ++panel_passes;
+    if (panel_passes == 3) leaving_pass = sub_steps - leaving_pass_from;
+    if (panel_passes == 1) headless::set_key(k.down, true);  // read by one tick: no step yet
+    if (panel_passes == 2) {
+      // Two ticks in the next pass: the first reads the new push right (leave)
+      // with the stick still down, the second the stick let go (a step).
+      headless::set_key(k.right, true);
+      platform::advance_clock(2 * 25);
+      leaving_pass_from = sub_steps;
+      sub_step_observer = [&] {
+        if (++sub_steps == leaving_pass_from + 1) headless::set_key(k.down, false);
+      };
+    }
+  });
+  bench(human);
+  headless::on_flip(nullptr);
+  headless::set_key(vk::escape, false);
+  EXPECT_EQ(quit_match, 0);
+  EXPECT_EQ(leaving_pass, 24) << "two ticks in the pass that left";
+  EXPECT_EQ(panel_passes, 3) << "the panels closed after the pass that left them";
+  EXPECT_EQ(entry(1)->x, -530.0f) << "the step of the second tick stood the first substitute up";
+  EXPECT_EQ(entry(1)->anim_state, anim_bench);
+  EXPECT_EQ(match_status->half, 2);
 }
 
 TEST_F(Bench, EscLeavesTheBenchAtOnceAsItStands) {

@@ -14,12 +14,10 @@
 #include "core/globals.h"
 #include "core/match_arrays.h"
 #include "core/match_globals.h"
-#include "core/toolkit/helpers.h"
 #include "match/goal_net.h"
 #include "match/match_globals.h"
 #include "match/tactics_zones.h"
 #include "match_fixture.h"
-#include "platform/core/mathdeg.h"
 #include "platform/core/random.h"
 #include "platform/gfx/keycodes.h"
 #include "platform/headless/headless.h"
@@ -167,6 +165,24 @@ TEST_F(Goal, TheCelebrationLastsThreeSecondsAndUntilTheBallRestsThenBothTeamsWal
   EXPECT_EQ(sounds.back(), "whistle.ogg");
 }
 
+// Whatever the ball still does when the celebration ends (here it lies
+// beside the goal, where the net leaves it dead but spinning), the walk back
+// begins with it still and loose on the centre spot.
+TEST_F(Goal, TheWalkBackBeginsWithTheBallStillOnTheCentreSpot) {
+  ready(100.0f, 600.0f);
+  ball->x = ball->prev_x = 90.0f;
+  ball->y = ball->prev_y = 650.0f;
+  ball->z = ball->prev_z = 12.0f;
+  ball->speed = 0.4f;
+  ball->vz = -0.1f;
+  ball->spin = 2.0f;
+  ball->possession = -1;
+  goal(1);
+  EXPECT_EQ(quit_match, 0);
+  for (const float v : {ball->x, ball->y, ball->z, ball->speed, ball->vz, ball->spin}) EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(ball->possession, 0);
+}
+
 TEST_F(Goal, TheAutomaticReplayPlaysWhenItIsOnAndTheClipIsStoredEitherWay) {
   int passes_with[2] = {0, 0};
   for (const int on : {0, 1}) {
@@ -238,10 +254,15 @@ TEST_F(Goal, AGatheringPlayerStopsAtTheEdgeOfThePitchFacingAway) {
   struct edge_case {
     float x, y;
     bool stops;
+    int facing;  // the sector facing away from the centre spot, when he stops
   };
-  // Shirt 9 with minute 45 gathers; he stops beyond |x| 512 or |y| 641.
+  // Shirt 9 with minute 45 gathers; he stops beyond |x| 512 or |y| 641. The
+  // sector is the nearest one: 22.54 degrees is nearer to sector 1 than 0.
   const edge_case cases[] = {
-      {512.0f, 0.0f, false}, {513.0f, 0.0f, true}, {-513.0f, 0.0f, true}, {0.0f, 641.0f, false}, {0.0f, -642.0f, true},
+      {512.0f, 0.0f, false, 0},   {513.0f, 0.0f, true, 0},     {-513.0f, 0.0f, true, 4},
+      {0.0f, 641.0f, false, 0},   {0.0f, -642.0f, true, 6},    {0.0f, 642.0f, true, 2},
+      {520.0f, 650.0f, true, 1},  {-520.0f, -650.0f, true, 5}, {530.0f, 220.0f, true, 1},
+      {530.0f, 219.0f, true, 0},
   };
   for (const edge_case& c : cases) {
     ready(100.0f, 300.0f);
@@ -259,7 +280,7 @@ TEST_F(Goal, AGatheringPlayerStopsAtTheEdgeOfThePitchFacingAway) {
     goal(1);
     if (c.stops) {
       EXPECT_EQ(target_x, c.x) << c.x << " " << c.y;
-      EXPECT_EQ(facing, float(F2Int((ATan2(c.y, c.x) + 360) / 45) % 8)) << c.x << " " << c.y;
+      EXPECT_EQ(facing, float(c.facing)) << c.x << " " << c.y;
       EXPECT_EQ(row, 1.0f);
     } else {
       EXPECT_NE(target_x, c.x) << c.x << " " << c.y << " runs to the scorer";

@@ -101,6 +101,8 @@ TEST_F(KickOff, TheComputerKicksInThe41stTakingPassAlongTheHalfwayLine) {
     EXPECT_EQ(speed, 0.44f);
     EXPECT_EQ(ball->possession, c.side);
     EXPECT_EQ(ball->last_side, c.side);
+    EXPECT_EQ(ball->last_team, (1 - c.side) / 2) << "a goal straight from the kick-off is the taker's";
+    EXPECT_EQ(ball->last_player, taker_slot);
     EXPECT_EQ(match_status->phase, phase_in_play);
     EXPECT_GE(std::hypot(ball->x, ball->y), 10.0);
     EXPECT_EQ(quit_match, 0);
@@ -143,6 +145,23 @@ TEST_F(KickOff, ABallAlreadyAwayEndsTheKickOffAtOnce) {
   };
   kick_off(1);
   EXPECT_EQ(passes(), 1 + 41) << "9.99 from the centre is not yet played";
+}
+
+// The side that scored was charging a kick as the ball went in: the charge
+// must not outlive the restart and go off in the first tick of play.
+TEST_F(KickOff, AChargeBegunBeforeTheRestartIsDropped) {
+  for (const int side : {1, -1}) {
+    ready(side, 1);
+    for (int s = 0; s < 2; ++s) {
+      p[s]->kick_state = 1;
+      p[s]->charge = 3;
+    }
+    kick_off(side);
+    for (int s = 0; s < 2; ++s) {
+      EXPECT_EQ(p[s]->kick_state, 0) << "side " << s << " after the kick-off of " << side;
+      EXPECT_EQ(p[s]->charge, 0) << "side " << s << " after the kick-off of " << side;
+    }
+  }
 }
 
 TEST_F(KickOff, EscReturnsAtOnceInEitherStage) {

@@ -1,6 +1,7 @@
 // Open play: the structure of a pass and a tick, Esc and the tick's other
 // keys, the ball carried along the stick, the end blocks at the goal lines,
 // the near-miss sound, the time tests and the control switch.
+#include <cmath>
 #include <vector>
 
 #include "core/globals.h"
@@ -224,6 +225,47 @@ TEST_F(Loop, TheEndBlockTellsGoalsFromCornersAndGoalKicks) {
     EXPECT_EQ(stats[std::size_t(c.attacker)]->goals, goals);
     EXPECT_EQ(stats[std::size_t(c.attacker)]->shots, goals);
     EXPECT_EQ(stats[std::size_t(1 - c.attacker)]->goals, 0);
+  }
+}
+
+// The touchline test of the open-play sub-step: a ball beyond |x| 514 is a
+// throw-in for the side that did not touch it last. Which side throws is
+// read from the stage where the thrower stands just outside the line.
+TEST_F(Loop, BeyondTheTouchlineTheSideThatDidNotTouchTheBallLastThrowsIn) {
+  const float beyond = std::nextafter(514.0f, 1000.0f);
+  struct touchline_case {
+    float x;
+    int last_side;
+    int thrower;  // the side that throws, -1 none
+  };
+  const touchline_case cases[] = {
+      {514.0f, 1, -1}, {-514.0f, -1, -1}, {beyond, 1, 1}, {beyond, -1, 0}, {-beyond, 1, 1}, {-beyond, -1, 0},
+  };
+  for (const touchline_case& c : cases) {
+    start_match();
+    wind->strength = 0;
+    ball->x = ball->prev_x = c.x;
+    ball->y = ball->prev_y = -300.0f;  // far from everybody
+    ball->last_side = c.last_side;
+    ball->possession = 0;
+    match_status->phase = phase_in_play;
+    const float s = c.x > 0 ? 1.0f : -1.0f;
+    int thrower = -1;
+    sub_step_observer = [&] {
+      if (ball->z != 26.0f || ball->x != 513.0f * s) return;  // not yet held over the thrower's head
+      for (int side = 0; side < 2 && thrower < 0; ++side) {
+        for (int slot = 1; slot <= 11; ++slot) {
+          if (player[side][std::size_t(slot)]->x == 516.0f * s) thrower = side;
+        }
+      }
+      headless::set_key(vk::escape, true);
+    };
+    open_play_tick();
+    headless::set_key(vk::escape, false);
+    EXPECT_EQ(thrower, c.thrower) << "x " << c.x << ", last touched by " << c.last_side;
+    EXPECT_EQ(match_status->phase, c.thrower < 0 ? phase_in_play : phase_throw_in) << "x " << c.x;
+    EXPECT_EQ(quit_match, c.thrower < 0 ? 0 : 1);
+    quit_match = 0;
   }
 }
 

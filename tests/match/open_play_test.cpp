@@ -1,8 +1,7 @@
-// Until the restarts are built, each of them puts the ball back on the
-// centre spot, still and loose. Two computer sides then play a whole half
-// over many seeds and conditions, each goal followed by its kick-off: the
-// ball changes hands, passes reach team-mates, shots are struck and goals go
-// in, as the kicks, the statistics and the phase log show.
+// Two computer sides play a whole half over many seeds and conditions, each
+// goal followed by its kick-off: the ball changes hands, passes reach
+// team-mates, shots are struck and goals go in, as the kicks, the statistics
+// and the phase log show.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,11 +10,7 @@
 #include "core/globals.h"
 #include "core/match_arrays.h"
 #include "core/match_globals.h"
-#include "match/corner.h"
-#include "match/goal.h"
-#include "match/goal_kick.h"
 #include "match/match_globals.h"
-#include "match/throw_in.h"
 #include "match_fixture.h"
 #include "support/match_runner.h"
 
@@ -27,32 +22,6 @@ using OpenPlay = MatchFixture;
 // clock at 90 s.
 constexpr std::int64_t half = 90 * 480;
 constexpr int half_clock = 90'000;
-
-TEST_F(OpenPlay, EveryRestartPutsTheBallStillOnTheCentreSpotUntilItIsBuilt) {
-  start_match();
-  const struct {
-    const char* what;
-    int (*restart)(int);
-    int argument;
-  } restarts[] = {{"goal", goal, 1}};  // the corner, goal kick and throw-in are built
-  for (const auto& r : restarts) {
-    ball->x = 530.0f;
-    ball->y = -650.0f;
-    ball->z = 12.0f;
-    ball->speed = 0.4f;
-    ball->vz = -0.1f;
-    ball->spin = 2.0f;
-    ball->possession = -1;
-    r.restart(r.argument);
-    EXPECT_EQ(ball->x, 0.0f) << r.what;
-    EXPECT_EQ(ball->y, 0.0f) << r.what;
-    EXPECT_EQ(ball->z, 0.0f) << r.what;
-    EXPECT_EQ(ball->speed, 0.0f) << r.what;
-    EXPECT_EQ(ball->vz, 0.0f) << r.what;
-    EXPECT_EQ(ball->spin, 0.0f) << r.what;
-    EXPECT_EQ(ball->possession, 0) << r.what;
-  }
-}
 
 struct kick_counts {
   int passes = 0;      // made on the release, lifted by at most 0.04

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/globals.h"
@@ -139,6 +141,40 @@ TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
   for (const sample& s : ring_at_record) player_ys.push_back(s.player_y);
   std::sort(player_ys.begin(), player_ys.end());
   EXPECT_GT(std::unique(player_ys.begin(), player_ys.end()) - player_ys.begin(), 10) << "the clip shows play in motion";
+}
+
+TEST(ReplayRoad, RStillHeldWhenAReplayEndsStartsTheNextOneAtTheNextTick) {
+  match_runner::options plain_match = human_match();
+  plain_match.on_sub_step = kick_off_by_the_computer_and_stop;
+  const match_runner::result plain = match_runner::play(plain_match);
+  ASSERT_EQ(plain.error, "");
+
+  constexpr std::size_t one_replay = 320;  // two fades and 256 frames of playback
+  match_runner::options o = human_match();
+  std::int64_t open_play = 0;
+  o.on_sub_step = [&](const match_runner::progress& at) {
+    kick_off_by_the_computer_and_stop(at);
+    open_play = at.open_play;
+    if (at.open_play == 12 * replay_tick) headless::set_key('R', true);
+  };
+  std::vector<std::int64_t> started_after;  // open-play sub-steps before each replay
+  std::size_t shown = 0;
+  playback_frame_observer = [&](int, int) {
+    if (shown % one_replay == 0) started_after.push_back(open_play);
+    // Held through the whole first replay and let go in the second.
+    if (++shown == one_replay + 100) headless::set_key('R', false);
+  };
+  const match_runner::result r = match_runner::play(o);
+  playback_frame_observer = nullptr;
+
+  ASSERT_EQ(r.error, "");
+  ASSERT_FALSE(r.capped);
+  EXPECT_EQ(shown, 2 * one_replay) << "two whole replays at the normal pace: the held R never switched slow motion";
+  ASSERT_EQ(started_after.size(), 2u);
+  EXPECT_EQ(started_after[0], 12 * replay_tick);
+  EXPECT_EQ(started_after[1], 12 * replay_tick + 12) << "the second one at the next tick";
+  EXPECT_EQ(r.digest, plain.digest) << "the replays changed nothing of the match";
+  EXPECT_EQ(r.frames_presented, plain.frames_presented + int(2 * one_replay));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // after fire, the computer's throw, and a stage in which nobody opens the
 // bench.
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/match_arrays.h"
@@ -120,6 +123,38 @@ TEST_F(ThrowIn, TheAimIsFoldedIntoThePitchOnBothTouchlines) {
     EXPECT_EQ(ball->speed, 0.66f);
     EXPECT_EQ(ball->possession, 0);
   }
+}
+
+// While the thrower aims, his picture follows the ring index: the throw
+// pose (run frame 8) for the first 81 entries of every 160, its second
+// picture (9) for the other 79. The ring index each aim reads is set by the
+// last sub-step of the tick before.
+TEST_F(ThrowIn, WhileAimingThePoseAlternatesEveryEightyRingEntries) {
+  struct pose_case {
+    int frame;  // the ring index the aim reads
+    float run_frame;
+  };
+  const pose_case table[] = {{0, 8}, {80, 8}, {81, 9}, {159, 9}, {160, 8}, {240, 8},
+                             {241, 9}, {1040, 8}, {1050, 9}, {3071, 8}};
+  constexpr int n = int(std::size(table));
+  // The stick, held from the first tick on, acts from the third.
+  constexpr int first_aim = 3;
+  ready({520, 50, 0, 0.1f, 0, 0, -1}, 1, human(0));
+  std::vector<float> shown;
+  each_sub_step = [&] {
+    const int tick = taking_tick();
+    if (tick == 0) return;
+    const bool first = first_sub_step_of_a_tick();
+    const bool last = (sub_steps - taking_from) % 12 == 0;
+    if (tick == 1 && first) hold_stick(1, -1, 0);  // into the pitch, no fire
+    if (first && tick > first_aim) shown.push_back(player[0][std::size_t(near1[0])]->run_frame);
+    if (last && tick >= first_aim && tick < first_aim + n) frame = table[tick - first_aim].frame;
+    if (tick == first_aim + n + 1) headless::set_key(vk::escape, true);
+  };
+  take_throw_in(0);
+  headless::set_key(vk::escape, false);
+  ASSERT_GE(shown.size(), std::size_t(n));
+  for (int i = 0; i < n; ++i) EXPECT_EQ(shown[std::size_t(i)], table[i].run_frame) << "ring index " << table[i].frame;
 }
 
 TEST_F(ThrowIn, FireAloneNeverThrowsAndNobodyOpensTheBench) {

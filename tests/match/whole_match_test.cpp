@@ -2,6 +2,7 @@
 // walk-on to the post-match wait, read from the runner's phase log and the
 // record the match leaves.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -26,10 +27,6 @@ match_runner::options three_minutes(int seed) {
   o.match_length = 0;  // 3 minutes
   o.max_sub_steps = 400'000;
   return o;
-}
-
-int count_phase(const match_runner::result& r, int phase) {
-  return int(std::count_if(r.phases.begin(), r.phases.end(), [phase](const auto& s) { return s.phase == phase; }));
 }
 
 TEST_F(WholeMatch, FromTheWalkOnThroughBothHalvesToThePostMatchWait) {
@@ -62,7 +59,7 @@ TEST_F(WholeMatch, FromTheWalkOnThroughBothHalvesToThePostMatchWait) {
 
   // One half time, off the pitch and with nothing carried yet; then the
   // ends and the kick-off change, the benches stay.
-  EXPECT_EQ(count_phase(r, phase_half_time), 1);
+  EXPECT_EQ(match_runner::spans_of(r, phase_half_time), 1);
   EXPECT_EQ(half_at_half_time, 0);
   EXPECT_EQ(carried_in_first_half, 0);
   EXPECT_EQ(team_side, -team_side_at_start);
@@ -80,12 +77,16 @@ TEST_F(WholeMatch, FromTheWalkOnThroughBothHalvesToThePostMatchWait) {
   EXPECT_GT(open_play_sub_steps, 180 * 480) << "three minutes of open play at least";
   EXPECT_EQ(quit_match, 0);
 
-  // The record: every goal has its scorer, every goal was a shot, and each
-  // one made a highlight clip.
-  EXPECT_EQ(r.score[0] + r.score[1], int(r.scorers.size()));
-  EXPECT_EQ(count_phase(r, phase_goal), int(r.scorers.size()));
+  // The record: every goal sequence has its scorer, the statistics count the
+  // goals the scorer list credits to each side (an own goal to the other
+  // side), every goal was a shot, and each one made a highlight clip.
+  const int goal_sequences = match_runner::spans_of(r, phase_goal);
+  EXPECT_GT(goal_sequences, 0) << "a match with goals, or the record shows nothing";
+  EXPECT_EQ(int(r.scorers.size()), goal_sequences);
+  std::array<int, 2> credited{};
+  for (const auto& g : r.scorers) credited[std::size_t(g.kind == 0 ? g.team : 1 - g.team)] += 1;
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(r.stats[std::size_t(side)].goals, r.score[std::size_t(side)]);
+    EXPECT_EQ(r.stats[std::size_t(side)].goals, credited[std::size_t(side)]) << "side " << side;
     EXPECT_GE(r.stats[std::size_t(side)].shots, r.stats[std::size_t(side)].goals);
   }
   EXPECT_EQ(hl_recorded, int(r.scorers.size()));
@@ -108,7 +109,7 @@ TEST_F(WholeMatch, DISABLED_ScoresAndShotsOverAHundredSeeds) {
     EXPECT_EQ(r.score[0] + r.score[1], int(r.scorers.size())) << seed;
     std::printf("seed %3d  %d-%d  shots %2d-%2d  corners %d-%d  keeper holds %d  carried %d ms\n", seed, r.score[0],
                 r.score[1], r.stats[0].shots, r.stats[1].shots, r.stats[0].corners, r.stats[1].corners,
-                count_phase(r, phase_keeper_holds), match_status->carried);
+                match_runner::spans_of(r, phase_keeper_holds), match_status->carried);
     goals.push_back(r.score[0] + r.score[1]);
     shots.push_back(r.stats[0].shots + r.stats[1].shots);
   }

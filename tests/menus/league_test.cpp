@@ -46,6 +46,7 @@ class LeagueRestart : public ::testing::Test {
     second.number = 2;
     second.name = "Beta";
     data_test::put_file("data/team_tst.zvt", data_test::team_block(first) + data_test::team_block(second));
+    data_test::put_file("images/flags/small/ita.png", "");  // a team is played only with its flag there
     competition = new_designed_league();
     competition->teams = CreateList<t_team>();
     for (int n : {2, 1}) {

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs inside xvfb-run: starts the real program from a copy of its game
+# Runs under xvfb_run.sh: starts the real program from a copy of its game
 # folder (so no settings file of an earlier run changes the road), and walks
 # the road of a friendly with the mouse as a player would: the notice, the
 # main menu, the friendly set-up, the club areas, England, its first
@@ -8,77 +8,20 @@
 # screen on the way is photographed into <build>/screenshots/xvfb_friendly_*,
 # a few pixels of each are checked, and the quit keys end the program with
 # status 0. Arguments: the program, the build folder.
-set -u
+road=xvfb_friendly
 program=$1
 out=$2
-shots=$out/screenshots
-mkdir -p "$shots"
-rm -f "$shots"/xvfb_friendly_*.png
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$(dirname "$program")" "$work/game" || exit 1
-rm -f "$work/game/zarvo_soccer.ini"
+window_title='^Zarvo Zuzize$'
+. "$(dirname "$0")/xvfb_lib.sh"
+cp -r "$(dirname "$program")" "$scratch/game" || exit 1
+rm -f "$scratch/game/zarvo_soccer.ini"
 
-fail() {
-  echo "xvfb_friendly: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
-alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended early (see xvfb_friendly.log)"; }
-
-# A photograph of the whole screen under a name.
-shot() {
-  alive
-  import -window root "$shots/xvfb_friendly_$1.png" || fail "import failed"
-  last=$shots/xvfb_friendly_$1.png
-}
-
-# The colour of a pixel of the last photograph as "r g b".
-rgb_at() {
-  convert "$last" -format '%[fx:int(255*p{'"$1,$2"'}.r)] %[fx:int(255*p{'"$1,$2"'}.g)] %[fx:int(255*p{'"$1,$2"'}.b)]' info:
-}
-
-# Checks that the pixel's strongest channel is the one named (r, g or b),
-# by a clear margin above both others; the message names the screen.
-expect_channel() {
-  set -- "$1" "$2" "$3" "$4" $(rgb_at "$1" "$2")
-  x=$1 y=$2 channel=$3 what=$4 r=$5 g=$6 b=$7
-  case $channel in
-    r) ok=$((r > g + 25 && r > b + 25)) ;;
-    g) ok=$((g > r + 25 && g > b + 25)) ;;
-    b) ok=$((b > r + 25 && b > g + 25)) ;;
-  esac
-  [ "$ok" -eq 1 ] || fail "$what: pixel ($x, $y) is $r $g $b"
-}
-
-# The pointer onto a button (it selects what it moves onto), then a click
-# held long enough for the game's 40 Hz loop to see it.
-click() {
-  alive
-  xdotool mousemove --sync $(($1 + 1)) "$2" || fail "xdotool mousemove failed"
-  sleep 0.15
-  xdotool mousemove --sync "$1" "$2"
-  sleep 0.15
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep "${3:-0.6}"
-}
+arrow_image=$scratch/game/images/arrow.png
 
 # The X libraries leave a few allocations behind at exit.
 export ASAN_OPTIONS=detect_leaks=0
-SDL_AUDIODRIVER=dummy timeout 120 "$work/game/zarvo_soccer" >"$out/xvfb_friendly.log" 2>&1 &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Zarvo Zuzize$' | head -n 1)
-[ -n "$wid" ] || fail "the program's window did not appear"
-sleep 1
-shot 00_notice
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key space || fail "xdotool key failed"
-sleep 1
-
-shot 01_main_menu
+start_program "$scratch/game/zarvo_soccer" 240
+leave_notice
 expect_channel 150 317 g "main menu, the game options button"
 click 752 317
 shot 05_friendly
@@ -92,42 +35,32 @@ shot 12_divisions
 click 512 383
 shot 20_teams
 # Each team twice: computer, then player-coach, so both get a team sheet.
-click 222 353 0.3
-click 222 353 0.3
-click 222 449 0.3
-click 222 449
+click 222 353 colour_near 100 353 144 41 32 "the home team, run by the computer"
+click 222 353 colour_near 100 353 7 14 185 "the home team, run by a player"
+click 222 449 colour_near 100 449 144 41 32 "the away team, run by the computer"
+click 222 449 colour_near 100 449 7 14 185 "the away team, run by a player"
 shot 20_two_chosen
-click 812 717 1.5
-shot 30_home_sheet
-expect_channel 660 700 r "home team sheet, Play"
-click 727 708 1.5
-shot 30_away_sheet
-expect_channel 660 700 r "away team sheet, Play"
-click 727 708 1.5
-shot 40_presentation
-expect_channel 400 284 r "presentation, Play"
+click 812 717
+shot_until 30_home_sheet channel_is 660 700 r "home team sheet, Play"
+# The away sheet differs from the home sheet in its names and kit only.
+click 727 708 changed 10000 "the away team sheet"
+shot_until 30_away_sheet channel_is 660 700 r "away team sheet, Play"
+click 727 708
+shot_until 40_presentation channel_is 400 284 r "presentation, Play"
 expect_channel 101 714 r "presentation, a kit slot"
-click 322 660
-click 702 660
-click 285 140
-click 285 210
-click 285 210
-click 285 280
-click 285 280
-click 285 280
-xdotool mousemove --sync 1000 20
-sleep 0.6
+click 322 660 changed 10000 "the home team's next kit"
+click 702 660 changed 10000 "the away team's next kit"
+# The words of the time of day, the pitch and the weather.
+click 285 140 changed 20 180x14+508+181 "the next time of day"
+click 285 210 changed 20 180x14+508+201 "the next pitch"
+click 285 210 changed 20 180x14+508+201 "the next pitch"
+click 285 280 changed 20 180x14+508+221 "the next weather"
+click 285 280 changed 20 180x14+508+221 "the next weather"
+click 285 280 changed 20 180x14+508+221 "the next weather"
+rest_pointer
 shot 40_presentation_chosen
 expect_channel 400 284 r "presentation, Play still there"
 
 # Alt must still be held when the screen's pass looks at the F1 hit.
-xdotool keydown Alt_L || fail "xdotool keydown failed"
-sleep 0.2
-xdotool key F1
-sleep 0.2
-xdotool keyup Alt_L
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program exited with $status"
-echo "xvfb_friendly: the road to the presentation, exit $status"
+expect_quit_keys Alt_L F1
+echo "$road: the road to the presentation, exit 0"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs inside xvfb-run: starts the real program from a copy of its game
+# Runs under xvfb_run.sh: starts the real program from a copy of its game
 # folder and visits the three option screens with the mouse and the
 # keyboard as a player would: the game options, where the language goes to
 # Italian and back; the match options, where the match length steps on; the
@@ -8,92 +8,34 @@
 # of each are checked, the settings file must hold what was chosen, and the
 # quit keys end the program with status 0. Arguments: the program, the build
 # folder.
-set -u
+road=xvfb_options
 program=$1
 out=$2
-shots=$out/screenshots
-mkdir -p "$shots"
-rm -f "$shots"/xvfb_options_*.png
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$(dirname "$program")" "$work/game" || exit 1
-rm -f "$work/game/zarvo_soccer.ini"
-
-fail() {
-  echo "xvfb_options: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
-alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended early (see xvfb_options.log)"; }
-
-shot() {
-  alive
-  import -window root "$shots/xvfb_options_$1.png" || fail "import failed"
-  last=$shots/xvfb_options_$1.png
-}
-
-rgb_at() {
-  convert "$last" -format '%[fx:int(255*p{'"$1,$2"'}.r)] %[fx:int(255*p{'"$1,$2"'}.g)] %[fx:int(255*p{'"$1,$2"'}.b)]' info:
-}
-
-# The pixel's strongest channel is the one named (r, g or b), by a clear
-# margin above both others.
-expect_channel() {
-  set -- "$1" "$2" "$3" "$4" $(rgb_at "$1" "$2")
-  x=$1 y=$2 channel=$3 what=$4 r=$5 g=$6 b=$7
-  case $channel in
-    r) ok=$((r > g + 25 && r > b + 25)) ;;
-    g) ok=$((g > r + 25 && g > b + 25)) ;;
-    b) ok=$((b > r + 25 && b > g + 25)) ;;
-  esac
-  [ "$ok" -eq 1 ] || fail "$what: pixel ($x, $y) is $r $g $b"
-}
-
-# The pointer onto a button (it selects what it moves onto), then a click
-# held long enough for the game's 40 Hz loop to see it.
-click() {
-  alive
-  xdotool mousemove --sync $(($1 + 1)) "$2" || fail "xdotool mousemove failed"
-  sleep 0.15
-  xdotool mousemove --sync "$1" "$2"
-  sleep 0.15
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep "${3:-0.6}"
-}
-
-key() {
-  alive
-  xdotool keydown "$1" || fail "xdotool keydown failed"
-  sleep 0.15
-  xdotool keyup "$1"
-  sleep 0.6
-}
+window_title='^Zarvo Zuzize$'
+. "$(dirname "$0")/xvfb_lib.sh"
+cp -r "$(dirname "$program")" "$scratch/game" || exit 1
+rm -f "$scratch/game/zarvo_soccer.ini"
 
 # The n-th big-endian integer of the settings file (0 is the version).
 saved() {
-  od -A n -t u1 -j $(($1 * 4)) -N 4 "$work/game/zarvo_soccer.ini" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'
+  od -A n -t u1 -j $(($1 * 4)) -N 4 "$scratch/game/zarvo_soccer.ini" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'
 }
 
+arrow_image=$scratch/game/images/arrow.png
+
+# The X libraries leave a few allocations behind at exit.
 export ASAN_OPTIONS=detect_leaks=0
-SDL_AUDIODRIVER=dummy timeout 120 "$work/game/zarvo_soccer" >"$out/xvfb_options.log" 2>&1 &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Zarvo Zuzize$' | head -n 1)
-[ -n "$wid" ] || fail "the program's window did not appear"
-sleep 1
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key space || fail "xdotool key failed"
-sleep 1
+start_program "$scratch/game/zarvo_soccer" 240
+leave_notice
 
 click 272 317
 shot 02_game_options
 expect_channel 330 50 g "game options, the title"
 expect_channel 100 197 r "game options, the display mode label"
-click 732 437
+click 732 437 changed 100 360x20+330+50 "the game options' title in Italian"
 shot 02_game_options_italian
-click 732 437
+click 732 437 changed 100 360x20+330+50 "the game options' title in English again"
+# Back saves the settings before the main menu shows.
 click 512 697
 [ "$(saved 13)" = "0" ] || fail "the language saved is $(saved 13), not 0"
 
@@ -101,27 +43,23 @@ click 272 367
 shot 03_match_options
 expect_channel 330 50 b "match options, the title"
 expect_channel 660 187 r "match options, the length"
-click 752 187
+click 752 187 changed 10 220x18+640+178 "the next match length"
 click 512 697
 [ "$(saved 3)" = "1" ] || fail "the match length saved is $(saved 3), not 1"
 
 click 272 417
 shot 04_controls
 expect_channel 330 50 r "controls, the title"
-click 512 547
+# Fire 2 of key set 1: its name blinks while it waits for a key, without
+# the border of the chosen button, which comes back once it has taken M. M
+# goes again if the border has not come back: taken twice it stays M, and
+# as fire 2 it does nothing on this screen.
+click 512 547 changed 50 200x20+412+538 "controls, fire 2 of key set 1 waiting"
 shot 04_controls_waiting
-key m
+press_until m channel_is 450 530 not b "controls, fire 2 of key set 1 taking M"
 shot 04_controls_new_key
 click 512 697
 [ "$(saved 19)" = "77" ] || fail "fire 2 of key set 1 saved is $(saved 19), not 77 (M)"
 
-xdotool keydown Alt_L || fail "xdotool keydown failed"
-sleep 0.2
-xdotool key F1
-sleep 0.2
-xdotool keyup Alt_L
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program exited with $status"
-echo "xvfb_options: the three option screens, exit $status"
+expect_quit_keys Alt_L F1
+echo "$road: the three option screens, exit 0"

@@ -12,7 +12,8 @@
 // --match plays that one match seed alone; every match seed is printed, so
 // a failure is replayed with --match. --headless draws no match's pixels
 // (the quick form for CI). Exit status 1 when any match failed.
-// --golden plays the golden matches and prints the lines of their file.
+// --golden plays the golden matches (the seeded ones and the scripted ones
+// with a human side) and prints the lines of their file.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "core/match_records.h"
 #include "support/build_game_folder.h"
 #include "support/match_runner.h"
+#include "support/scripted_match.h"
 #include "support/varied_match.h"
 
 namespace {
@@ -67,13 +69,8 @@ bool parse(int argc, char** argv, arguments& a) {
 // taken right after another of its kind joins it).
 using restarts = std::array<int, 3>;
 restarts restarts_of(const match_runner::result& r) {
-  restarts n{};
-  for (const match_runner::phase_span& span : r.phases) {
-    if (span.phase == phase_corner) ++n[0];
-    if (span.phase == phase_goal_kick) ++n[1];
-    if (span.phase == phase_throw_in) ++n[2];
-  }
-  return n;
+  return {match_runner::spans_of(r, phase_corner), match_runner::spans_of(r, phase_goal_kick),
+          match_runner::spans_of(r, phase_throw_in)};
 }
 
 double seconds_since(std::chrono::steady_clock::time_point t) {
@@ -97,6 +94,15 @@ int write_golden() {
       failed = 1;
     }
     std::printf("%s\n", varied_match::golden_line(seed, o, r).c_str());
+    std::fflush(stdout);
+  }
+  for (const std::string& name : scripted_match::names()) {
+    const scripted_match::outcome o = scripted_match::play(name);
+    if (!o.result.error.empty() || o.result.capped || o.result.final_phase != phase_full_time) {
+      std::fprintf(stderr, "golden match %s: did not reach full time: %s\n", name.c_str(), o.result.error.c_str());
+      failed = 1;
+    }
+    std::printf("%s\n", scripted_match::golden_line(name, o).c_str());
     std::fflush(stdout);
   }
   return failed;

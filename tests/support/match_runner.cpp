@@ -188,6 +188,14 @@ std::uint64_t fold_entry(std::uint64_t digest, int entry) {
   return digest;
 }
 
+std::uint64_t fold_int(std::uint64_t digest, int value) { return fold(digest, value); }
+
+int spans_of(const result& r, int phase) {
+  int n = 0;
+  for (const phase_span& span : r.phases) n += span.phase == phase ? 1 : 0;
+  return n;
+}
+
 void set_up(const options& o) {
   const int kept_frame = frame;
   const int kept_slow = slow;

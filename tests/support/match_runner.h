@@ -148,5 +148,11 @@ void set_up(const options& o);
 // after every sub-step, starting from digest_seed.
 inline constexpr std::uint64_t digest_seed = 0xcbf29ce484222325ull;
 std::uint64_t fold_entry(std::uint64_t digest, int entry);
+// One value folded into a running digest, as fold_entry folds each of its.
+std::uint64_t fold_int(std::uint64_t digest, int value);
+
+// The runs of the phase in the phase log: restarts of one kind, say (one
+// taken right after another of its kind joins it).
+int spans_of(const result& r, int phase);
 
 }  // namespace match_runner

@@ -172,8 +172,7 @@ std::vector<std::string> faults(const match_runner::options& o, const match_runn
       fault("a goal in minute " + std::to_string(g.minute));
     }
   }
-  int corner_spans = 0;
-  for (const match_runner::phase_span& span : r.phases) corner_spans += span.phase == phase_corner ? 1 : 0;
+  const int corner_spans = match_runner::spans_of(r, phase_corner);
   for (int side = 0; side < side_count; ++side) {
     const match_runner::side_stats& s = r.stats[std::size_t(side)];
     const std::string who = "side " + std::to_string(side) + ": ";

@@ -71,6 +71,18 @@ TEST_F(SelectedTeams, PlayStartsTheFriendlyWithTheFirstTwo) {
   EXPECT_EQ(team[1]->players->count(), 16);
 }
 
+// The team sheets show each team's flag: a team whose country has none is
+// refused when Play loads it, before any sheet opens.
+TEST_F(SelectedTeams, PlayRefusesATeamWithoutTheFlagOfItsCountry) {
+  write_team_file("one", std::vector<team_row>{{1, "North", 1, "ITA"}, {2, "Nowhere", 1, "XYZ"}});
+  add_team(u"North", u"one", 1);
+  add_team(u"Nowhere", u"one", 2);
+  plan({click_counter()});
+  EXPECT_EQ(run(menu_view_selected_teams),
+            "Invalid team file: data/team_one.zvt, team 2 \"Nowhere\": no flag for country \"XYZ\"");
+  EXPECT_EQ(menu->current, menu_selected_teams_number);
+}
+
 TEST_F(SelectedTeams, ReaddedTeamGoesToTheEnd) {
   add_team(u"A", u"one", 1);
   add_team(u"B", u"one", 2);

@@ -120,6 +120,31 @@ TEST_F(EditorSave, ARenamedTeamMovesToItsPlaceInTheList) {
   EXPECT_EQ(listed, (std::vector<std::u16string>{u"Alpha", u"Gamma", u"ZULU"}));
 }
 
+// A '#' that a hand edit put into a player's name: before, the team lists
+// showed a team more and the editor's Save ended the game, the edit lost.
+// The lists show the three teams, and the team is refused when it is
+// chosen, with the line to mend; the editor never opens.
+TEST_F(EditorSave, AHashInATeamIsRefusedWhenItIsChosen) {
+  std::string text = bytes_of(team_file);
+  const std::size_t beta = text.find("Name     :Beta");
+  text.replace(text.find("Surname       ITA", beta), 7, "Sur#nam");
+  data_test::put_file(team_file, text);
+  int listed = 0;
+  plan({[&] { listed = btc - 2; }, click(3)});
+  EXPECT_EQ(run(menu_select_team_to_edit), "Invalid team file: data/team_ita.zvt, team 2 \"Beta\": \"#\" in line 61");
+  EXPECT_EQ(listed, 3);
+  EXPECT_EQ(menu->current, menu_team_to_edit_number) << "the squad editor never opens";
+  EXPECT_TRUE(bytes_of(team_file) == text);
+}
+
+TEST_F(EditorSave, ATeamWithoutTheFlagOfItsCountryIsRefusedWhenItIsChosen) {
+  write_team_file("ita", std::vector<team_row>{{1, "Alpha", 1}, {2, "Beta", 1, "XYZ"}});
+  plan({click(3)});
+  EXPECT_EQ(run(menu_select_team_to_edit),
+            "Invalid team file: data/team_ita.zvt, team 2 \"Beta\": no flag for country \"XYZ\"");
+  EXPECT_EQ(menu->current, menu_team_to_edit_number);
+}
+
 // Offsets at which a disk running full cuts a file being written: the start
 // of every line (nothing of it written) and one byte into it, and the last
 // byte.

@@ -78,9 +78,10 @@ inline std::string team_block(const team_row& t) {
   line("PLAYERS___Number__Name__________Surname_______Nat___Role__HType_HCol__Skin__Price_PA__SH__HE__TA__BC__SP__FI");
   for (int i = 1; i <= 16; ++i) {
     const std::string counter = (i < 10 ? "0" : "") + std::to_string(i) + ":";
+    const bool keeper = i == 1;  // who carries no skills
     line(pad(counter, 10) + pad(std::to_string(i), 8) + pad("Name", 14) + pad("Surname", 14) + pad("ITA", 6) +
-         pad(std::to_string(i == 1 ? 0 : 1 + i % 6), 6) + pad("101", 6) + pad("0", 6) + pad("0", 6) + pad("10", 6) +
-         "1   2   3   4   5*  6   7   ");
+         pad(std::to_string(keeper ? 0 : 1 + i % 6), 6) + pad("101", 6) + pad("0", 6) + pad("0", 6) + pad("10", 6) +
+         (keeper ? "0   0   0   0   0   0   0   " : "1   2   3   4   5*  6   7   "));
   }
   line("");
   line("");
