@@ -4,9 +4,19 @@
 // (the time taken is the sum of the frame times; per frame below). A match
 // that never reaches full time is stopped by the runner's safety stop, and
 // the counters say so.
+//
+// Each repetition is one match, so the undrawn one prints the min and the
+// median of its repetitions (five unless --benchmark_repetitions says
+// otherwise); the first match of the process also pays the cold asset stage,
+// which the min leaves out and the median mostly does. The runner's ring
+// digest, the tests' record of a match, is left out.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/build_game_folder.h"
 #include "support/match_runner.h"
@@ -31,6 +41,7 @@ void BM_TenMinuteMatch(benchmark::State& state) {
   o.draw = state.range(0) != 0;
   o.max_sub_steps = safety_stop;
   o.seed = 5;
+  o.digest = false;  // the tests' record of the ring, not part of the match
   match_runner::result r;
   double seconds = 0.0;
   for (auto _ : state) {
@@ -50,9 +61,34 @@ void BM_TenMinuteMatch(benchmark::State& state) {
   state.counters["x_real_time"] = match_seconds / per_match;
   state.counters["ms_per_frame"] = r.frames_presented > 0 ? 1000.0 * per_match / r.frames_presented : 0.0;
 }
-BENCHMARK(BM_TenMinuteMatch)->Arg(0)->ArgName("drawn")->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_TenMinuteMatch)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond)->Iterations(1);
+double smallest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_TenMinuteMatch)
+    ->Arg(0)
+    ->ArgName("drawn")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ComputeStatistics("min", smallest);
+// The drawn match takes far longer and is played once.
+BENCHMARK(BM_TenMinuteMatch)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+constexpr int default_repetitions = 5;
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Repetitions are left to the command line so that one match can be timed
+// from outside (--benchmark_repetitions=1); without it, five.
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=" + std::to_string(default_repetitions);
+  const bool given = std::any_of(args.begin(), args.end(), [](const char* a) {
+    return std::string_view(a).starts_with("--benchmark_repetitions");
+  });
+  if (!given) args.push_back(repetitions.data());
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

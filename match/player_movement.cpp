@@ -1,5 +1,6 @@
 #include "match/player_movement.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "core/globals.h"
@@ -129,28 +130,37 @@ void play_key_frame(t_player& who) {
   }
 }
 
+int facing_sector(const t_player& who) {
+  return F2Int(Mod(double(who.direction) + 360.0, 360.0) / sector_degrees) % sectors;
+}
+
+float next_run_frame(const t_player& who) {
+  return float(Mod(double(who.run_frame) + 1.0 + double(who.current_speed) / run_speed_per_row, run_rows) - 1.0);
+}
+
+// The sector and the run cycle are worked out only where they are shown: a
+// keeper's save plays its key frames, a figure standing on the bench faces
+// the pitch, and a standing figure shows the standing row.
 void face_and_step(t_player& who, bool goalkeeper) {
-  const int sector = F2Int(Mod(double(who.direction) + 360.0, 360.0) / sector_degrees) % sectors;
-  const float running = float(Mod(double(who.run_frame) + 1.0 + double(who.current_speed) / run_speed_per_row, run_rows) - 1.0);
   if (goalkeeper && in_save_animation(who.anim_state)) {
     play_key_frame(who);
-  } else if (who.anim_state == anim_bench) {
-    const bool standing = who.current_speed <= 0.0f;
-    who.facing = standing ? 0.0f : float(sector);
-    who.run_frame = standing ? standing_row : running;
-  } else {
-    who.facing = float(sector);
-    who.run_frame = who.current_speed <= 0.0f ? standing_row : running;
+    return;
   }
+  const bool standing = who.current_speed <= 0.0f;
+  who.facing = standing && who.anim_state == anim_bench ? 0.0f : float(facing_sector(who));
+  who.run_frame = standing ? standing_row : next_run_frame(who);
 }
 
 void keep_inside(t_player& who) {
   if (who.x <= -bound_x) who.x = -bound_x;
   if (who.x >= bound_x) who.x = bound_x;
   const int across = trunc_int(Abs(double(who.x)));
-  int limit = bound_goal_line;
-  if (across > posts_half_width) limit += beside_goals_margin;
-  if (across < mouth_half_width) limit += mouth_margin;
+  // Masks, not branches: where a figure stands across is no pattern the
+  // processor could guess from one figure to the next. A difference shifted
+  // right by 31 is all ones where it is negative (across is at most 560).
+  const int beside = beside_goals_margin & ((posts_half_width - across) >> 31);
+  const int in_mouth = mouth_margin & ((across - mouth_half_width) >> 31);
+  const int limit = bound_goal_line + beside + in_mouth;
   if (who.y <= -limit) who.y = float(-limit);
   if (who.y >= limit) who.y = float(limit);
 }
@@ -169,8 +179,15 @@ bool move_player(t_player& who, int side, int slot, int bounded) {
   const bool goalkeeper = slot == goalkeeper_slot;
   if (goalkeeper) goalkeeper_speed(who, side);
 
-  who.x = float(who.x + double(who.current_speed) * Cos(who.direction));
-  who.y = float(who.y + double(who.current_speed) * Sin(who.direction));
+  // Standing still, the step is x + 0 * cos: x itself whenever x is not a
+  // zero (whose sign the sum could change) and the angle is finite. About
+  // half the figures stand still at any time, and their facing changes with
+  // every step of the ball, so this spares the trigonometry for them.
+  const bool standing = who.current_speed == 0.0f && std::isfinite(who.direction) && who.x != 0.0f && who.y != 0.0f;
+  if (!standing) {
+    who.x = float(who.x + double(who.current_speed) * Cos(who.direction));
+    who.y = float(who.y + double(who.current_speed) * Sin(who.direction));
+  }
   if (who.anim_state == anim_leaving && who.current_speed == 0.0f) {
     who.x = parked_x;
     who.target_x = parked_x;

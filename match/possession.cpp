@@ -1,5 +1,6 @@
 #include "match/possession.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -82,11 +83,24 @@ int best_team_mate(int side, double x, double y, double direction, bool want_slo
   return want_slot ? best_slot : best_angle;
 }
 
-void rank(int side, int slot) {
+// The starters' distances to the ball, each worked out once for the ranking;
+// any other slot is asked afresh.
+struct starter_distances {
+  explicit starter_distances(int of_side) : side(of_side) {
+    for (int slot = goalkeeper_slot; slot <= starters; ++slot) d[std::size_t(slot)] = ball_distance(side, slot);
+  }
+  double operator()(int slot) const {
+    return slot >= goalkeeper_slot && slot <= starters ? d[std::size_t(slot)] : ball_distance(side, slot);
+  }
+  int side;
+  std::array<double, starters + 1> d{};
+};
+
+void rank(int side, int slot, const starter_distances& distance) {
   const auto s = std::size_t(side);
-  const double d = ball_distance(side, slot);
-  if (!(d < ball_distance(side, near2[s]))) return;
-  if (ball_distance(side, near1[s]) <= d) {
+  const double d = distance(slot);
+  if (!(d < distance(near2[s]))) return;
+  if (distance(near1[s]) <= d) {
     near2[s] = slot;
   } else {
     near2[s] = near1[s];
@@ -112,15 +126,16 @@ void intercept(t_player& runner) {
 
 int find_nearest(int side) {
   const auto s = std::size_t(side);
-  if (ball_distance(side, 3) <= ball_distance(side, 2)) {
+  const starter_distances distance(side);
+  if (distance(3) <= distance(2)) {
     near1[s] = 3;
     near2[s] = 2;
   } else {
     near1[s] = 2;
     near2[s] = 3;
   }
-  for (int slot = 4; slot <= starters; ++slot) rank(side, slot);
-  if (ball->last_side == side_sign(side)) rank(side, goalkeeper_slot);
+  for (int slot = 4; slot <= starters; ++slot) rank(side, slot, distance);
+  if (ball->last_side == side_sign(side)) rank(side, goalkeeper_slot, distance);
   return 0;
 }
 

@@ -195,10 +195,13 @@ void draw_overlays(int replay, int brightness) {
 }  // namespace
 
 int render_game(int replay, int brightness, int flip) {
-  // The list is built and sorted drawn or not: only its pictures are pixels.
-  fill_zvector();
-  order_zvector();
-  if (render_pixels != 0) draw_pitch_and_figures(brightness);
+  // The sprite list is read by nothing but the drawing of the figures, and it
+  // is built afresh each frame: a frame without pixels needs none.
+  if (render_pixels != 0) {
+    fill_zvector();
+    order_zvector();
+    draw_pitch_and_figures(brightness);
+  }
   if (debug != 0) flushmem();
   if (render_pixels != 0) {
     draw_weather();

@@ -3,9 +3,11 @@
 // rounding, distances, range and name-text tests, the debug memory figure, a
 // translucent rectangle, a pulsing colour and waiting for released keys.
 // Callers rely on their results to the bit.
+#include <cmath>
 #include <string>
 
 #include "core/toolkit/list_helpers.h"
+#include "platform/core/mathdeg.h"
 
 // Packed colours are 0xRRGGBB in a signed 32-bit integer, with an alpha byte
 // above them where one is needed (0xAARRGGBB, the pixel format of pixmaps).
@@ -18,10 +20,15 @@ int set_alpha(int colour, int alpha);  // the colour with its top byte replaced
 
 // A 16-bit two's-complement value read as 0..65535, made signed.
 int short2c2(int value);
-// Rounds half away from zero: 2.5 gives 3, -2.5 gives -3.
-int F2Int(double x);
-double hypo(double a, double b);
-double dist(double x1, double y1, double x2, double y2);
+// Rounds half away from zero: 2.5 gives 3, -2.5 gives -3. Inline, with the
+// two below, as the match calls them millions of times a minute.
+// Zero and NaN round to 0 as the magnitude does.
+inline int F2Int(double x) {
+  const int whole = trunc_int(std::fabs(x) + 0.5);
+  return x < 0 ? -whole : whole;
+}
+inline double hypo(double a, double b) { return std::sqrt(a * a + b * b); }
+inline double dist(double x1, double y1, double x2, double y2) { return hypo(x2 - x1, y2 - y1); }
 int is_in(int value, int lo, int hi);  // 1 when lo <= value <= hi
 
 // 1 plus the line feeds among every character of the text but the last.

@@ -15,16 +15,6 @@ constexpr int byte_count_digits = 17;
 
 int short2c2(int value) { return value >= short_sign_bit ? value - short_range : value; }
 
-int F2Int(double x) {
-  const int whole = trunc_int(std::fabs(x) + 0.5);
-  if (x < 0) return -whole;
-  return x > 0 ? whole : 0;
-}
-
-double hypo(double a, double b) { return std::sqrt(a * a + b * b); }
-
-double dist(double x1, double y1, double x2, double y2) { return hypo(x2 - x1, y2 - y1); }
-
 int is_in(int value, int lo, int hi) { return lo <= value && value <= hi ? 1 : 0; }
 
 std::u16string megabytes(double bytes) {

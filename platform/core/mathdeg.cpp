@@ -63,10 +63,6 @@ double ATan2(double y, double x) {
   return e.value;
 }
 
-double Mod(double x, double y) { return std::fmod(x, y); }
-double Sqr(double x) { return std::sqrt(x); }
 double Pow(double x, double y) { return std::pow(x, y); }
 double Log10(double x) { return std::log10(x); }
-double Floor(double x) { return std::floor(x); }
-double Ceil(double x) { return std::ceil(x); }
 

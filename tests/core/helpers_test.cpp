@@ -35,7 +35,8 @@ TEST(Helpers, NumberConversions) {
     int rounded;
   } cases[] = {{2.5, 3},   {-2.5, -3}, {2.49, 2},   {-0.5, -1},     {0.0, 0},
                {16.5, 17}, {12.4999, 12}, {-12.4999, -12}, {0.49999, 0}, {1e300, INT_MAX},
-               {std::numeric_limits<double>::quiet_NaN(), 0}};
+               {std::numeric_limits<double>::quiet_NaN(), 0}, {-0.0, 0}, {-1e300, -INT_MAX},
+               {-std::numeric_limits<double>::infinity(), -INT_MAX}, {2147483646.5, INT_MAX}};
   for (const Case& c : cases) EXPECT_EQ(F2Int(c.x), c.rounded) << c.x;
   EXPECT_EQ(short2c2(32767), 32767);
   EXPECT_EQ(short2c2(32768), -32768);

@@ -101,6 +101,10 @@ TEST(Degrees, TruncationSaturates) {
                         {2147483648.0, INT_MAX},
                         {-2147483648.9, INT_MIN},
                         {-2147483649.0, INT_MIN},
+                        {-2147483648.0, INT_MIN},
+                        {-2147483647.5, -2147483647},
+                        {-std::numeric_limits<double>::quiet_NaN(), 0},
+                        {std::numeric_limits<double>::denorm_min(), 0},
                         {double(0.12f) * 400, 47}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -140,4 +144,54 @@ TEST(Numbers, RememberedTrigonometryMatchesTheLibraryBitForBit) {
     }
   }
   EXPECT_TRUE(std::isnan(Sin(std::numeric_limits<double>::quiet_NaN())));
+}
+
+// Mod and Floor take their own way for the arguments the match passes most;
+// every result is the library's to the bit, the sign of a zero and NaN
+// included, on both sides of each boundary of that way.
+namespace {
+
+std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+std::vector<double> edge_values(double y) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double big = std::numeric_limits<double>::max();
+  constexpr double tiny = std::numeric_limits<double>::denorm_min();
+  const double smallest_normal = std::numeric_limits<double>::min();
+  std::vector<double> v = {0.0,  -0.0, tiny, -tiny, 3 * tiny, smallest_normal, -smallest_normal / 3,
+                           1e300, -1e300, big, -big, inf, -inf, std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN(), 4503599627370496.0, -4503599627370495.5,
+                           9007199254740993.0, 0.5, -0.5, 0.49999999999999994, -0.49999999999999994, 2.5, -2.5};
+  if (std::isfinite(y) && y != 0.0) {
+    for (double k : {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 1e20}) {
+      for (double s : {1.0, -1.0}) {
+        const double at = s * k * std::fabs(y);
+        v.insert(v.end(), {at, std::nextafter(at, inf), std::nextafter(at, -inf)});
+      }
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+TEST(Numbers, RemainderAndFloorMatchTheLibraryBitForBit) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const double divisors[] = {360.0, 4.0,  1.0,   45.0,  0.1,  1e-310, std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::max() / 3, inf, -360.0, 0.0, -0.0,
+                             std::numeric_limits<double>::quiet_NaN()};
+  for (const double y : divisors) {
+    for (const double x : edge_values(y)) {
+      EXPECT_EQ(bits(Mod(x, y)), bits(std::fmod(x, y))) << x << " mod " << y;
+      EXPECT_EQ(bits(Floor(x)), bits(std::floor(x))) << x;
+    }
+  }
+  // The match's own range: angles up to two turns either way, frame counters.
+  SeedRnd(99);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = double(Rand(-800000000, 800000000)) / 1048576.0 + double(Rand(0, 1000)) * 1e-9;
+    for (const double y : {360.0, 4.0, 45.0}) ASSERT_EQ(bits(Mod(x, y)), bits(std::fmod(x, y))) << x << " mod " << y;
+    ASSERT_EQ(bits(Floor(x)), bits(std::floor(x))) << x;
+    ASSERT_EQ(bits(Floor(x / 1e6)), bits(std::floor(x / 1e6))) << x;
+  }
 }

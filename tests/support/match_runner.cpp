@@ -125,7 +125,7 @@ class observer {
 
   void after_sub_step() {
     ++r_.sub_steps;
-    r_.digest = fold_entry(r_.digest, frame);
+    if (o_.digest) r_.digest = fold_entry(r_.digest, frame);
     const int phase = match_status->phase;
     if (r_.phases.empty() || r_.phases.back().phase != phase) r_.phases.push_back({phase, 0});
     ++r_.phases.back().sub_steps;

@@ -85,6 +85,10 @@ struct options {
   // frame, slow and debug as the program starts them; false keeps what an
   // earlier match left.
   bool fresh_program_state = true;
+  // false leaves the ring digest out (it stays at its seed): a benchmark
+  // timing the match itself has no use for it, and it costs a twelfth of
+  // the match.
+  bool digest = true;
   // The input held from tick n on (keys and joysticks; the state replaces the
   // one before). Tick 0 is the first tick of the match.
   std::map<std::int64_t, headless::Input> input_at_tick;
