@@ -96,6 +96,15 @@ void use_virtual_clock(bool on) {
   g_virtual = on;
 }
 
+// Not zero: a game that subtracts a period from the clock stays positive, as
+// it would some seconds after a real start.
+constexpr std::int64_t kVirtualOrigin = 10000;
+
+void restart_virtual_clock() {
+  g_virtual = true;
+  g_virtual_ms = kVirtualOrigin;
+}
+
 void advance_clock(int ms) {
   if (g_virtual && ms > 0) g_virtual_ms += ms;
 }

@@ -16,6 +16,10 @@ int WaitTimer(const TTimerPtr& timer); // ticks elapsed since the last wait, at 
 namespace platform {
 void use_virtual_clock(bool on);       // on: time moves only by waits and advance_clock
 void advance_clock(int ms);            // virtual clock only
+// Switches to the virtual clock and sets it to its fixed origin, so that a new
+// headless session sees the same clock in every run: the menus' animations,
+// blinks and the start-up seed then give the same frames run after run.
+void restart_virtual_clock();
 // Called by every blocking wait (and by KeyDown) so a window never freezes;
 // the display backend installs it.
 using EventPump = void (*)();

@@ -28,7 +28,7 @@ void record(const platform::audio::Event& e) {
 }  // namespace
 
 void init(int width, int height) {
-  platform::use_virtual_clock(true);
+  platform::restart_virtual_clock();
   detail::reset_display();
   detail::reset_input();
   platform::audio::reset();

@@ -86,3 +86,23 @@ TEST(RealClock, WaitsSleepAndClocksNeverRunBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless session restarts the clock at the same point however long the
+// process has run or what clock it used before, so two runs of one script
+// see the same times.
+TEST(VirtualClockRestart, EverySessionStartsAtTheSameTime) {
+  platform::use_virtual_clock(false);
+  Delay(2);
+  platform::restart_virtual_clock();
+  const int origin = MilliSecs();
+  platform::advance_clock(123456);
+  platform::restart_virtual_clock();
+  EXPECT_EQ(MilliSecs(), origin);
+  Delay(40);
+  EXPECT_EQ(MilliSecs(), origin + 40);
+  EXPECT_GT(origin, 0);
+}
+
+}  // namespace
