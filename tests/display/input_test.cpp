@@ -2,6 +2,7 @@
 // scripted input of the test backend.
 #include <gtest/gtest.h>
 
+#include "platform/core/timing.h"
 #include "platform/gfx/platform_gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/key_table.h"
@@ -214,6 +215,20 @@ TEST_F(Input, FlipHookSeesEachFrameAndCanStop) {
   headless::on_flip(nullptr);
   headless::set_flip_limit(4);
   EXPECT_THROW(program(), headless::FrameLimit);
+}
+
+}  // namespace
+
+namespace {
+
+// Two runs of one script see the same clock: a new session starts at the same
+// time whatever the session before it did.
+TEST(HeadlessSession, EverySessionStartsAtTheSameClock) {
+  headless::init(320, 200);
+  const int start = MilliSecs();
+  Delay(777);
+  headless::init(320, 200);
+  EXPECT_EQ(MilliSecs(), start);
 }
 
 }  // namespace
