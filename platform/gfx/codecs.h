@@ -19,6 +19,9 @@ constexpr std::int64_t kMaxImagePixels = std::int64_t(64) << 20;
 // The longest sound we decode, in frames: ten minutes at 48 kHz, longer than
 // any sound the game ships.
 constexpr std::int64_t kMaxSoundFrames = std::int64_t(10) * 60 * 48000;
+// The highest sample rate a sound may declare; the header's field is wider
+// than the mixer's rate, and a crafted one would turn negative there.
+constexpr long kMaxSoundRate = 192000;
 
 // As CreatePixmap, for a decoder that writes every pixel: they start as the
 // allocator leaves them.

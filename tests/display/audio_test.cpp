@@ -164,19 +164,35 @@ std::uint32_t ogg_crc(const std::uint8_t* data, std::size_t size) {
   return crc;
 }
 
+// Sets the checksum of the page that starts at `page` anew.
+void fix_page_crc(std::vector<std::uint8_t>& ogg, std::size_t page) {
+  constexpr std::size_t checksum = 22, segments = 26;
+  std::size_t length = 27 + ogg[page + segments];
+  for (int k = 0; k < ogg[page + segments]; ++k) length += ogg[page + 27 + k];
+  std::memset(&ogg[page + checksum], 0, 4);
+  const std::uint32_t crc = ogg_crc(&ogg[page], length);
+  for (int b = 0; b < 4; ++b) ogg[page + checksum + b] = std::uint8_t(crc >> (8 * b));
+}
+
 // The file with its last page declaring the given length in frames.
 std::vector<std::uint8_t> claiming_length(std::vector<std::uint8_t> ogg, std::uint64_t frames) {
   std::size_t last = 0;
   for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
     if (std::memcmp(&ogg[i], "OggS", 4) == 0) last = i;
   }
-  constexpr std::size_t granule = 6, checksum = 22, segments = 26;
+  constexpr std::size_t granule = 6;
   for (int b = 0; b < 8; ++b) ogg[last + granule + b] = std::uint8_t(frames >> (8 * b));
-  std::size_t length = 27 + ogg[last + segments];
-  for (int k = 0; k < ogg[last + segments]; ++k) length += ogg[last + 27 + k];
-  std::memset(&ogg[last + checksum], 0, 4);
-  const std::uint32_t crc = ogg_crc(&ogg[last], length);
-  for (int b = 0; b < 4; ++b) ogg[last + checksum + b] = std::uint8_t(crc >> (8 * b));
+  fix_page_crc(ogg, last);
+  return ogg;
+}
+
+// The file with its identification header declaring another sample rate (a
+// 32-bit field: the page header, one lacing byte, the packet type and
+// "vorbis", the version and the channel count come first).
+std::vector<std::uint8_t> claiming_rate(std::vector<std::uint8_t> ogg, std::uint32_t rate) {
+  constexpr std::size_t rate_at = 27 + 1 + 7 + 4 + 1;
+  for (int b = 0; b < 4; ++b) ogg[rate_at + b] = std::uint8_t(rate >> (8 * b));
+  fix_page_crc(ogg, 0);
   return ogg;
 }
 
@@ -318,6 +334,9 @@ TEST_F(Audio, DamagedFilesAreRefusedAtLoad) {
   cases.push_back({"a page missing", gap, false});
   cases.push_back({"cut short inside a page", std::vector<std::uint8_t>(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(middle + 100)), true});
   cases.push_back({"no sound at all", std::vector<std::uint8_t>(real.begin() + 8, real.end()), false});
+  // A rate the header can hold but the mixer's int cannot would turn negative.
+  cases.push_back({"a sample rate of 4294355524 Hz", claiming_rate(real, 0xFFF6AC44u), false});
+  cases.push_back({"a sample rate of 192001 Hz", claiming_rate(real, 192001), false});
   for (const damage& d : cases) {
     const std::string file = fixtures::path("damaged.ogg");
     {
