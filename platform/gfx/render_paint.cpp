@@ -186,17 +186,49 @@ ImageRowsPainter image_rows_painter(const DrawState& s, bool opaque) {
   }
 }
 
-void blit_frame(const Pixmap& frame, bool opaque, int x, int y, const Rect& clip) {
-  int x0 = std::max(x, clip.x0);
-  int y0 = std::max(y, clip.y0);
-  int x1 = std::min(x + frame.width(), clip.x1);
-  int y1 = std::min(y + frame.height(), clip.y1);
-  if (x0 >= x1 || y0 >= y1) return;
-  const DrawState& s = draw_state();
+namespace {
+
+// The part of a frame of the given size at (x, y) that the clip leaves.
+Rect clipped(int x, int y, int width, int height, const Rect& clip) {
+  return Rect{std::max(x, clip.x0), std::max(y, clip.y0), std::min(x + width, clip.x1), std::min(y + height, clip.y1)};
+}
+
+std::uint32_t* framebuffer_at(int x, int y) {
   Framebuffer& fb = framebuffer();
-  std::uint32_t* dst = fb.pixels.data() + static_cast<std::size_t>(y0) * fb.width + x0;
-  const std::uint32_t* src = frame.row(y0 - y) + (x0 - x);
-  image_rows_painter(s, opaque)(dst, fb.width, src, frame.width(), x1 - x0, y1 - y0, s);
+  return fb.pixels.data() + static_cast<std::size_t>(y) * fb.width + x;
+}
+
+// Indexed rows are looked up a piece at a time into a buffer that stays in
+// the first-level cache, and painted from there by the pixmap painters.
+constexpr int kLookupPixels = 256;
+
+}  // namespace
+
+void blit_frame(const Pixmap& frame, bool opaque, int x, int y, const Rect& clip) {
+  const Rect r = clipped(x, y, frame.width(), frame.height(), clip);
+  if (r.empty()) return;
+  const DrawState& s = draw_state();
+  const std::uint32_t* src = frame.row(r.y0 - y) + (r.x0 - x);
+  image_rows_painter(s, opaque)(framebuffer_at(r.x0, r.y0), framebuffer().width, src, frame.width(), r.x1 - r.x0,
+                                r.y1 - r.y0, s);
+}
+
+void blit_indexed_frame(const IndexedFrame& frame, int x, int y, const Rect& clip) {
+  const Rect r = clipped(x, y, frame.width(), frame.height(), clip);
+  if (r.empty()) return;
+  const DrawState& s = draw_state();
+  const ImageRowsPainter paint = image_rows_painter(s, frame.opaque);
+  const std::ptrdiff_t stride = framebuffer().width;
+  std::uint32_t* dst = framebuffer_at(r.x0, r.y0);
+  std::uint32_t words[kLookupPixels];
+  for (int row = r.y0; row < r.y1; ++row, dst += stride) {
+    const std::uint8_t* index = frame.picture->row(row - y) + (r.x0 - x);
+    for (int i = 0; i < r.x1 - r.x0; i += kLookupPixels) {
+      const int n = std::min(kLookupPixels, r.x1 - r.x0 - i);
+      for (int k = 0; k < n; ++k) words[k] = frame.words[index[i + k]];
+      paint(dst + i, 0, words, 0, n, 1, s);
+    }
+  }
 }
 
 }  // namespace platform::gfx
