@@ -26,12 +26,20 @@ const Image::FrameInfo& Image::frame_info(int frame) const {
 
 namespace {
 
+// A picture of more pixels than this is a backdrop that is drawn across the
+// screen every frame, where looking up its indices would cost about as much
+// again as painting them: it is expanded at once. Sprite sheets, of which a
+// frame draws small cells, stay below it.
+constexpr std::int64_t kLargestIndexedPixels = std::int64_t(1) << 20;
+
 // The file's picture, with the mask colour in force cleared for a masked image.
 TImage decoded_image(const TStream& file, int flags) {
   if (!file) return nullptr;
   const std::uint32_t mask = draw_state().mask_rgb;
   DecodedPicture picture = decode_picture(ReadAllBytes(file), (flags & MASKEDIMAGE) ? std::optional(mask) : std::nullopt);
   if (!picture.pixels && !picture.indexed) return nullptr;
+  if (picture.indexed && std::int64_t(picture.indexed->width()) * picture.indexed->height() > kLargestIndexedPixels)
+    picture = {std::move(picture).pixmap(), nullptr};
   auto image = std::make_shared<Image>();
   image->width = picture.pixels ? picture.pixels->width() : picture.indexed->width();
   image->height = picture.pixels ? picture.pixels->height() : picture.indexed->height();

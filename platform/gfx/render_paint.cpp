@@ -198,9 +198,23 @@ std::uint32_t* framebuffer_at(int x, int y) {
   return fb.pixels.data() + static_cast<std::size_t>(y) * fb.width + x;
 }
 
-// Indexed rows are looked up a piece at a time into a buffer that stays in
+// Indexed rows are looked up a block at a time into a buffer that stays in
 // the first-level cache, and painted from there by the pixmap painters.
-constexpr int kLookupPixels = 256;
+constexpr int kLookupPixels = 2048;
+
+// Four at a time: the loop's own work is then less than the lookups'.
+void look_up(std::uint32_t* out, const std::uint8_t* index, int n, const std::uint32_t* words) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, index + i, sizeof four);
+    out[i] = words[four & 255];
+    out[i + 1] = words[(four >> 8) & 255];
+    out[i + 2] = words[(four >> 16) & 255];
+    out[i + 3] = words[four >> 24];
+  }
+  for (; i < n; ++i) out[i] = words[index[i]];
+}
 
 }  // namespace
 
@@ -219,14 +233,21 @@ void blit_indexed_frame(const IndexedFrame& frame, int x, int y, const Rect& cli
   const DrawState& s = draw_state();
   const ImageRowsPainter paint = image_rows_painter(s, frame.opaque);
   const std::ptrdiff_t stride = framebuffer().width;
-  std::uint32_t* dst = framebuffer_at(r.x0, r.y0);
+  // Blocks of whole rows where they fit (a sprite's cell mostly does), so
+  // that each block is painted in one go.
+  const int piece = std::min(r.x1 - r.x0, kLookupPixels);
+  const int batch = kLookupPixels / piece;
   std::uint32_t words[kLookupPixels];
-  for (int row = r.y0; row < r.y1; ++row, dst += stride) {
-    const std::uint8_t* index = frame.picture->row(row - y) + (r.x0 - x);
-    for (int i = 0; i < r.x1 - r.x0; i += kLookupPixels) {
-      const int n = std::min(kLookupPixels, r.x1 - r.x0 - i);
-      for (int k = 0; k < n; ++k) words[k] = frame.words[index[i + k]];
-      paint(dst + i, 0, words, 0, n, 1, s);
+  for (int left = r.x0; left < r.x1; left += piece) {
+    const int n = std::min(piece, r.x1 - left);
+    for (int top = r.y0; top < r.y1; top += batch) {
+      const int rows = std::min(batch, r.y1 - top);
+      for (int k = 0; k < rows; ++k) {
+        const std::uint8_t* index = frame.picture->row(top + k - y) + (left - x);
+        std::uint32_t* out = words + k * n;
+        look_up(out, index, n, frame.words.data());
+      }
+      paint(framebuffer_at(left, top), stride, words, n, n, rows, s);
     }
   }
 }
