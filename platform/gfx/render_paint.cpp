@@ -231,8 +231,18 @@ void blit_indexed_frame(const IndexedFrame& frame, int x, int y, const Rect& cli
   const Rect r = clipped(x, y, frame.width(), frame.height(), clip);
   if (r.empty()) return;
   const DrawState& s = draw_state();
-  const ImageRowsPainter paint = image_rows_painter(s, frame.opaque);
   const std::ptrdiff_t stride = framebuffer().width;
+  if (s.blend == MASKBLEND && s.white && !frame.opaque) {
+    // Most sprites: a cell mostly clear around its figure, where the lookup
+    // and the test of each pixel are all the work there is.
+    std::uint32_t* dst = framebuffer_at(r.x0, r.y0);
+    for (int row = r.y0; row < r.y1; ++row, dst += stride) {
+      const std::uint8_t* index = frame.picture->row(row - y) + (r.x0 - x);
+      for (int i = 0; i < r.x1 - r.x0; ++i) paint_pixel<MASKBLEND, true>(dst[i], frame.words[index[i]], s);
+    }
+    return;
+  }
+  const ImageRowsPainter paint = image_rows_painter(s, frame.opaque);
   // Blocks of whole rows where they fit (a sprite's cell mostly does), so
   // that each block is painted in one go.
   const int piece = std::min(r.x1 - r.x0, kLookupPixels);
