@@ -12,6 +12,6 @@ std::array<std::shared_ptr<t_coach>, side_count> coach;
 std::array<std::shared_ptr<t_anim>, save_animation_count> anim;
 std::array<std::shared_ptr<t_kframe>, kframe_slots> kframe;
 std::array<std::shared_ptr<t_zeta>, zeta_max_size> vzeta;
-array3<std::shared_ptr<t_zeta>, side_count, replay_frames, replay_slots> vplayer;
+array3<std::optional<t_ring_figure>, side_count, replay_frames, replay_slots> vplayer;
 TListPtr<t_scorer> scorer_list;
 TListPtr<t_crowd> crowd_list;

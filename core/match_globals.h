@@ -3,6 +3,7 @@
 // previous match's records go when their globals are replaced.
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/coach.h"
 #include "core/globals.h"
@@ -15,7 +16,8 @@ inline constexpr int kframe_slots = 50;
 // The sprite list of one drawn frame: the ball, every player of both sides,
 // two goal tops, four corner flags and the two coaches with a bench of 5.
 inline constexpr int zeta_max_size = 41;
-// The replay ring: the last 3072 sub-steps (6.4 s), per side and slot 0..16.
+// The replay ring: the last 3072 sub-steps (6.4 s), per side and slot 0..16;
+// an entry without a figure is one that no match set-up has given one.
 inline constexpr int replay_frames = 3072;
 inline constexpr int replay_slots = 17;
 
@@ -31,6 +33,6 @@ extern std::array<std::shared_ptr<t_coach>, side_count> coach;
 extern std::array<std::shared_ptr<t_anim>, save_animation_count> anim;
 extern std::array<std::shared_ptr<t_kframe>, kframe_slots> kframe;
 extern std::array<std::shared_ptr<t_zeta>, zeta_max_size> vzeta;
-extern array3<std::shared_ptr<t_zeta>, side_count, replay_frames, replay_slots> vplayer;
+extern array3<std::optional<t_ring_figure>, side_count, replay_frames, replay_slots> vplayer;
 extern TListPtr<t_scorer> scorer_list;  // one record per goal, in goal order
 extern TListPtr<t_crowd> crowd_list;

@@ -77,8 +77,16 @@ struct t_kframe : t_record {
   float lateral_speed = 0.0f;  // signed sideways speed
 };
 
-// A figure of the replay ring (world position and sprite cell of a player) or
-// one sprite of the depth-sorted list of a drawn frame.
+// A figure of the replay ring: world position and sprite cell of a player,
+// held by value (the ring has a hundred thousand of them).
+struct t_ring_figure {
+  float x = 0.0f;
+  float y = 0.0f;
+  int sprite_col = 0;
+  int sprite_row = 0;
+};
+
+// One sprite of the depth-sorted list of a drawn frame.
 struct t_zeta : t_record {
   float x = 0.0f;
   float y = 0.0f;

@@ -26,7 +26,7 @@ int update_team_vectors() {
   for (int slot = 1; slot <= last; ++slot) {
     for (int side = 0; side < side_count; ++side) {
       const auto& who = player[side][slot];
-      const auto& entry = vplayer[side][frame][slot];
+      auto& entry = vplayer[side][frame][slot];
       if (!who || !entry) continue;
       entry->x = who->x;
       entry->y = who->y;
@@ -53,7 +53,7 @@ void reset_ring_figures() {
   const int last = used_slots();
   for (int side = 0; side < side_count; ++side) {
     for (int f = 0; f < replay_frames; ++f) {
-      for (int slot = 1; slot <= last; ++slot) vplayer[side][f][slot] = std::make_shared<t_zeta>();
+      for (int slot = 1; slot <= last; ++slot) vplayer[side][f][slot].emplace();
     }
   }
 }

@@ -63,8 +63,7 @@ void write_record(int record, int entry) {
   for (int side = 0; side < side_count; ++side) {
     for (int slot = 1; slot <= clip_slots; ++slot) {
       const auto& figure = vplayer[std::size_t(side)][e][std::size_t(slot)];
-      static const t_zeta no_figure;
-      const t_zeta& f = figure ? *figure : no_figure;
+      const t_ring_figure f = figure.value_or(t_ring_figure{});
       const int at = figure_offset(record, side, slot);
       put16(at + figure_x_at, trunc_int(double(f.x)));
       put16(at + figure_y_at, trunc_int(double(f.y)));
@@ -84,7 +83,7 @@ void read_record(int record, int entry) {
   vball_f[e] = get8(record + ball_frame_at);
   for (int side = 0; side < side_count; ++side) {
     for (int slot = 1; slot <= clip_slots; ++slot) {
-      const auto& figure = vplayer[std::size_t(side)][e][std::size_t(slot)];
+      auto& figure = vplayer[std::size_t(side)][e][std::size_t(slot)];
       if (!figure) continue;
       const int at = figure_offset(record, side, slot);
       figure->x = float(get16(at + figure_x_at));

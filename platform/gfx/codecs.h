@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/audio.h"
+#include "platform/gfx/indexed_frame.h"
 #include "platform/gfx/pixmap.h"
 
 namespace platform::gfx {
@@ -36,6 +37,16 @@ void forget_recent_palette_pictures();
 TPixmap decode_jpeg(const std::uint8_t* data, std::size_t size);
 // By signature: PNG or JPEG.
 TPixmap decode_image(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask = {});
+// As decode_png and decode_image, but a palette PNG comes out as its indices;
+// exactly one of the two is set, or neither when nothing decodes.
+struct DecodedPicture {
+  TPixmap pixels;
+  std::shared_ptr<const IndexedFrame> indexed;
+  // Its pixels, whichever way it was decoded.
+  TPixmap pixmap() && { return indexed ? indexed->expand() : std::move(pixels); }
+};
+DecodedPicture decode_png_picture(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask = {});
+DecodedPicture decode_picture(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask = {});
 // Clears the alpha of the words whose colour is the mask colour.
 void clear_mask_alpha(std::uint32_t* words, std::size_t count, std::uint32_t mask);
 bool encode_png_file(const Pixmap& pixmap, const std::string& path);

@@ -2,7 +2,9 @@
 // Images: one or more frames of ARGB pixels that the renderer draws. A locked
 // frame is the image's own pixmap, so pixel changes show at the next draw.
 // Images made by ShareImage show one set of pixels until one of them is
-// locked, which gives that one pixels of its own first.
+// locked, which gives that one pixels of its own first. A frame loaded from
+// a palette PNG stays as its indices (a quarter of the bytes) until it is
+// first locked; it is drawn the same either way.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +12,10 @@
 
 #include "platform/core/stream.h"
 #include "platform/gfx/pixmap.h"
+
+namespace platform::gfx {
+struct IndexedFrame;
+}
 
 // Image flags.
 constexpr int MASKEDIMAGE = 1;   // pixels of the mask colour in force become transparent
@@ -20,7 +26,9 @@ struct Image {
   int height = 0;
   int flags = 0;
   std::uint32_t mask_rgb = 0;  // the mask colour in force when the image was made
-  std::vector<TPixmap> frames;
+  std::vector<TPixmap> frames;  // nullptr for a frame held as indices
+  // Empty, or the indices of each frame whose pixmap is nullptr.
+  std::vector<std::shared_ptr<const platform::gfx::IndexedFrame>> indexed;
   // Frames whose pixmap another image may show too: locking one copies it.
   std::vector<bool> shared;
 

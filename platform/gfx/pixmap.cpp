@@ -63,11 +63,16 @@ void clear_mask_alpha(std::uint32_t* words, std::size_t count, std::uint32_t mas
     if ((words[i] & 0xFFFFFFu) == mask) words[i] &= 0xFFFFFFu;
 }
 
-TPixmap decode_image(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask) {
-  if (TPixmap png = decode_png(bytes.data(), bytes.size(), mask)) return png;
+DecodedPicture decode_picture(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask) {
+  DecodedPicture png = decode_png_picture(bytes.data(), bytes.size(), mask);
+  if (png.pixels || png.indexed) return png;
   TPixmap jpeg = decode_jpeg(bytes.data(), bytes.size());
   if (jpeg && mask) clear_mask_alpha(jpeg->pixels(), std::size_t(jpeg->width()) * std::size_t(jpeg->height()), *mask);
-  return jpeg;
+  return {std::move(jpeg), nullptr};
+}
+
+TPixmap decode_image(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask) {
+  return decode_picture(bytes, mask).pixmap();
 }
 
 }  // namespace platform::gfx

@@ -2,8 +2,8 @@
 // tRNS chunk expands to 8-bit BGRA bytes, which on a little-endian machine are
 // exactly our 0xAARRGGBB words. No gamma or colour conversion is applied, so
 // template colours come out bit for bit. A palette image is read as its
-// indices and looked up in its palette in one pass, the mask colour applied
-// to the palette rather than to every pixel.
+// indices, the mask colour applied to the palette rather than to every
+// pixel; an image keeps them so, and only a pixmap is looked up in full.
 #include <png.h>
 
 #include <zlib.h>
@@ -23,8 +23,6 @@ namespace {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel words are stored as B,G,R,A bytes");
 
-constexpr int kPaletteSize = 256;
-
 struct MemoryReader {
   const std::uint8_t* data;
   std::size_t size;
@@ -42,16 +40,6 @@ void ignore_warning(png_structp, png_const_charp) {}
 // Silent: a broken file is reported by the nullptr that the loader returns.
 [[noreturn]] void leave_on_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-// A palette image as libpng reads it: one byte per index, and what its
-// PLTE and tRNS chunks give.
-struct IndexedPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> indices;
-  int colour_count = 0;  // palette entries in use
-  std::array<std::uint8_t, kPaletteSize> alpha{};
-};
-
 // The words the indices stand for: the palette's colours with tRNS alpha
 // (255 beyond it), and for indices past the palette black, as libpng's own
 // expansion gives them. `rgb` holds the palette's entries, 3 bytes each.
@@ -64,17 +52,20 @@ void palette_words(const IndexedPicture& picture, const std::uint8_t* rgb, std::
   }
 }
 
-TPixmap expand(const IndexedPicture& picture, const std::uint8_t* rgb, const std::uint32_t* mask) {
-  TPixmap out = create_unwritten_pixmap(picture.width, picture.height);
-  if (!out) return nullptr;
-  std::uint32_t words[kPaletteSize];
-  palette_words(picture, rgb, words);
-  if (mask) clear_mask_alpha(words, kPaletteSize, *mask);
-  const std::uint8_t* index = picture.indices.data();
-  std::uint32_t* pixel = out->pixels();
-  const std::size_t count = std::size_t(picture.width) * std::size_t(picture.height);
-  for (std::size_t i = 0; i < count; ++i) pixel[i] = words[index[i]];
-  return out;
+std::shared_ptr<const IndexedFrame> indexed_frame(std::shared_ptr<const IndexedPicture> picture,
+                                                  const std::uint8_t* rgb, const std::uint32_t* mask) {
+  auto frame = std::make_shared<IndexedFrame>();
+  palette_words(*picture, rgb, frame->words.data());
+  if (mask) clear_mask_alpha(frame->words.data(), kPaletteSize, *mask);
+  frame->opaque = true;
+  for (int i = 0; i < kPaletteSize; ++i)
+    if (picture->used[std::size_t(i)] && frame->words[std::size_t(i)] >> 24 != 255) frame->opaque = false;
+  frame->picture = std::move(picture);
+  return frame;
+}
+
+void mark_used(IndexedPicture& picture) {
+  for (const std::uint8_t index : picture.indices) picture.used[index] = true;
 }
 
 // Kept free of C++ objects with destructors: libpng leaves by longjmp. A
@@ -258,16 +249,27 @@ bool write_png(png_structp png, png_infop info, std::FILE* file, const Pixmap* p
 
 }  // namespace
 
-TPixmap decode_png(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask) {
-  if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
+TPixmap IndexedFrame::expand() const {
+  TPixmap out = create_unwritten_pixmap(width(), height());
+  if (!out) return nullptr;
+  const std::uint8_t* index = picture->indices.data();
+  std::uint32_t* pixel = out->pixels();
+  const std::size_t count = std::size_t(width()) * std::size_t(height());
+  for (std::size_t i = 0; i < count; ++i) pixel[i] = words[index[i]];
+  return out;
+}
+
+DecodedPicture decode_png_picture(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask) {
+  if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return {};
   const std::uint32_t* masked = mask ? &*mask : nullptr;
-  if (const auto again = recent_palette_pictures().find(data, size)) return expand(*again->picture, again->rgb, masked);
+  if (const auto again = recent_palette_pictures().find(data, size))
+    return {nullptr, indexed_frame(again->picture, again->rgb, masked)};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leave_on_error, ignore_warning);
-  if (!png) return nullptr;
+  if (!png) return {};
   png_infop info = png_create_info_struct(png);
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return nullptr;
+    return {};
   }
   MemoryReader reader{data, size, 0};
   std::vector<png_bytep> rows;
@@ -276,14 +278,18 @@ TPixmap decode_png(const std::uint8_t* data, std::size_t size, std::optional<std
   TPixmap pixmap;
   bool ok = read_png(png, info, &reader, &rows, indexed.get(), palette_rgb, &pixmap);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!ok) return nullptr;
+  if (!ok) return {};
   if (pixmap) {
     if (masked) clear_mask_alpha(pixmap->pixels(), std::size_t(pixmap->width()) * std::size_t(pixmap->height()), *masked);
-    return pixmap;
+    return {std::move(pixmap), nullptr};
   }
-  pixmap = expand(*indexed, palette_rgb, masked);
-  recent_palette_pictures().keep(data, size, std::move(indexed));
-  return pixmap;
+  mark_used(*indexed);
+  recent_palette_pictures().keep(data, size, indexed);
+  return {nullptr, indexed_frame(std::move(indexed), palette_rgb, masked)};
+}
+
+TPixmap decode_png(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask) {
+  return decode_png_picture(data, size, mask).pixmap();
 }
 
 void forget_recent_palette_pictures() { recent_palette_pictures().forget(); }

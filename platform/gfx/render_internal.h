@@ -7,6 +7,7 @@
 
 #include "platform/gfx/draw.h"
 #include "platform/gfx/framebuffer.h"
+#include "platform/gfx/indexed_frame.h"
 
 namespace platform::gfx {
 
@@ -77,5 +78,7 @@ ImageRowsPainter image_rows_painter(const DrawState& s, bool opaque);
 
 // Draws the frame with its top-left corner at (x, y), clipped to clip.
 void blit_frame(const Pixmap& frame, bool opaque, int x, int y, const Rect& clip);
+// The same for a frame held as indices: the very pixels its pixmap would give.
+void blit_indexed_frame(const IndexedFrame& frame, int x, int y, const Rect& clip);
 
 }  // namespace platform::gfx

@@ -186,17 +186,80 @@ ImageRowsPainter image_rows_painter(const DrawState& s, bool opaque) {
   }
 }
 
-void blit_frame(const Pixmap& frame, bool opaque, int x, int y, const Rect& clip) {
-  int x0 = std::max(x, clip.x0);
-  int y0 = std::max(y, clip.y0);
-  int x1 = std::min(x + frame.width(), clip.x1);
-  int y1 = std::min(y + frame.height(), clip.y1);
-  if (x0 >= x1 || y0 >= y1) return;
-  const DrawState& s = draw_state();
+namespace {
+
+// The part of a frame of the given size at (x, y) that the clip leaves.
+Rect clipped(int x, int y, int width, int height, const Rect& clip) {
+  return Rect{std::max(x, clip.x0), std::max(y, clip.y0), std::min(x + width, clip.x1), std::min(y + height, clip.y1)};
+}
+
+std::uint32_t* framebuffer_at(int x, int y) {
   Framebuffer& fb = framebuffer();
-  std::uint32_t* dst = fb.pixels.data() + static_cast<std::size_t>(y0) * fb.width + x0;
-  const std::uint32_t* src = frame.row(y0 - y) + (x0 - x);
-  image_rows_painter(s, opaque)(dst, fb.width, src, frame.width(), x1 - x0, y1 - y0, s);
+  return fb.pixels.data() + static_cast<std::size_t>(y) * fb.width + x;
+}
+
+// Indexed rows are looked up a block at a time into a buffer that stays in
+// the first-level cache, and painted from there by the pixmap painters.
+constexpr int kLookupPixels = 2048;
+
+// Four at a time: the loop's own work is then less than the lookups'.
+void look_up(std::uint32_t* out, const std::uint8_t* index, int n, const std::uint32_t* words) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, index + i, sizeof four);
+    out[i] = words[four & 255];
+    out[i + 1] = words[(four >> 8) & 255];
+    out[i + 2] = words[(four >> 16) & 255];
+    out[i + 3] = words[four >> 24];
+  }
+  for (; i < n; ++i) out[i] = words[index[i]];
+}
+
+}  // namespace
+
+void blit_frame(const Pixmap& frame, bool opaque, int x, int y, const Rect& clip) {
+  const Rect r = clipped(x, y, frame.width(), frame.height(), clip);
+  if (r.empty()) return;
+  const DrawState& s = draw_state();
+  const std::uint32_t* src = frame.row(r.y0 - y) + (r.x0 - x);
+  image_rows_painter(s, opaque)(framebuffer_at(r.x0, r.y0), framebuffer().width, src, frame.width(), r.x1 - r.x0,
+                                r.y1 - r.y0, s);
+}
+
+void blit_indexed_frame(const IndexedFrame& frame, int x, int y, const Rect& clip) {
+  const Rect r = clipped(x, y, frame.width(), frame.height(), clip);
+  if (r.empty()) return;
+  const DrawState& s = draw_state();
+  const std::ptrdiff_t stride = framebuffer().width;
+  if (s.blend == MASKBLEND && s.white && !frame.opaque) {
+    // Most sprites: a cell mostly clear around its figure, where the lookup
+    // and the test of each pixel are all the work there is.
+    std::uint32_t* dst = framebuffer_at(r.x0, r.y0);
+    for (int row = r.y0; row < r.y1; ++row, dst += stride) {
+      const std::uint8_t* index = frame.picture->row(row - y) + (r.x0 - x);
+      for (int i = 0; i < r.x1 - r.x0; ++i) paint_pixel<MASKBLEND, true>(dst[i], frame.words[index[i]], s);
+    }
+    return;
+  }
+  const ImageRowsPainter paint = image_rows_painter(s, frame.opaque);
+  // Blocks of whole rows where they fit (a sprite's cell mostly does), so
+  // that each block is painted in one go.
+  const int piece = std::min(r.x1 - r.x0, kLookupPixels);
+  const int batch = kLookupPixels / piece;
+  std::uint32_t words[kLookupPixels];
+  for (int left = r.x0; left < r.x1; left += piece) {
+    const int n = std::min(piece, r.x1 - left);
+    for (int top = r.y0; top < r.y1; top += batch) {
+      const int rows = std::min(batch, r.y1 - top);
+      for (int k = 0; k < rows; ++k) {
+        const std::uint8_t* index = frame.picture->row(top + k - y) + (left - x);
+        std::uint32_t* out = words + k * n;
+        look_up(out, index, n, frame.words.data());
+      }
+      paint(framebuffer_at(left, top), stride, words, n, n, rows, s);
+    }
+  }
 }
 
 }  // namespace platform::gfx

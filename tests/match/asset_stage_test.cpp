@@ -32,6 +32,13 @@ namespace {
 using asset_oracle::same_pixels;
 
 constexpr int day = 0, night = 1;
+
+// What the first frame of an image draws from: its pixmap, or the indices
+// of a palette picture that nobody has locked.
+const void* shown(const TImage& image) {
+  if (image->frames[0]) return image->frames[0].get();
+  return image->indexed.empty() ? nullptr : image->indexed[0].get();
+}
 constexpr const char* pitch_names[9] = {"frozen", "muddy", "wet", "soft", "normal", "dry", "hard", "snowed", "white"};
 
 match_runner::options conditions(int pitch, int time, int sky, int weather, int strength = 2) {
@@ -325,7 +332,7 @@ TEST_F(AssetStage, WhatIsKeptChangesNothingOfWhatIsMade) {
       EXPECT_NE(again.at(name), image) << name << ": a new image every match";
       // One copy of a picture that nobody changes, whichever match shows it
       // (until a lock, as the comparison below makes).
-      EXPECT_EQ(again.at(name)->frames[0] == image->frames[0], !recoloured.count(name)) << name;
+      EXPECT_EQ(shown(again.at(name)) == shown(image), !recoloured.count(name)) << name;
       EXPECT_TRUE(same_pixels(again.at(name), image)) << name << " time " << time;
     }
     EXPECT_EQ(img_keeper_cd, fresh_cd) << "the collision sheet, only read, is the one decoded before";
@@ -339,7 +346,7 @@ TEST_F(AssetStage, WhatIsKeptChangesNothingOfWhatIsMade) {
   load_match_assets();
   const TImage pitch = img_pitch;
   const TPixmap cd = img_keeper_cd;
-  const std::uint32_t pitch_pixel = std::uint32_t(ReadPixel(pitch->frames[0], 850, 900));
+  const std::uint32_t pitch_pixel = std::uint32_t(ReadPixel(LockImage(pitch), 850, 900));
   const std::uint32_t cd_pixel = std::uint32_t(ReadPixel(cd, 600, 600));
   WritePixel(LockImage(pitch), 850, 900, int(~pitch_pixel));
   UnlockImage(pitch);

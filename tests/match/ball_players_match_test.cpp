@@ -59,7 +59,7 @@ team_picture outfield_in_ring(int entry) {
   team_picture picture(2, std::vector<figure>(12));
   for (std::size_t side = 0; side < 2; ++side) {
     for (std::size_t slot = 2; slot <= 11; ++slot) {
-      const t_zeta& z = *vplayer[side][std::size_t(entry)][slot];
+      const t_ring_figure& z = *vplayer[side][std::size_t(entry)][slot];
       picture[side][slot] = {z.x, z.y, z.sprite_row};
     }
   }

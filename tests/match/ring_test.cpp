@@ -78,7 +78,7 @@ TEST_F(Ring, ASmallBenchLeavesTheUpperSlotsAlone) {
     }
   }
   for (int slot = 14; slot <= 16; ++slot) {
-    vplayer[1][9][std::size_t(slot)] = std::make_shared<t_zeta>();
+    vplayer[1][9][std::size_t(slot)].emplace();
     vplayer[1][9][std::size_t(slot)]->x = -1.0f;
   }
   update_team_vectors();

@@ -21,6 +21,10 @@
 
 namespace {
 
+bool same_figure(const t_ring_figure& a, const t_ring_figure& b) {
+  return a.x == b.x && a.y == b.y && a.sprite_col == b.sprite_col && a.sprite_row == b.sprite_row;
+}
+
 using MatchSetup = MatchFixture;
 
 match_runner::options with_weather(int pitch, int weather, int strength) {
@@ -162,26 +166,21 @@ TEST_F(MatchSetup, TheBenchSizesTheSpriteListAndTheRecordedFigures) {
     match_runner::options o;
     o.bench_size = bench;
     match_runner::set_up(o);
-    const auto left_alone = std::make_shared<t_zeta>();
+    const t_ring_figure left_alone{-3.0f, 4.0f, 5, 6};
     vplayer[0][100][16] = left_alone;
     vplayer[1][3071][0] = left_alone;
-    const auto old_entry = std::make_shared<t_zeta>();
-    old_entry->x = 5.0f;
-    vplayer[1][7][13] = old_entry;
+    vplayer[1][7][13] = t_ring_figure{5.0f, 1.0f, 2, 3};
     match_setup();
     EXPECT_EQ(zeta_size, 31 + 2 * bench);
     for (int i = 0; i < zeta_size; ++i) EXPECT_TRUE(vzeta[std::size_t(i)]) << i;
-    EXPECT_NE(vplayer[1][7][13], old_entry) << "a fresh record in a used slot";
-    EXPECT_EQ(vplayer[1][7][13]->x, 0.0f);
+    ASSERT_TRUE(vplayer[1][7][13]);
+    EXPECT_TRUE(same_figure(*vplayer[1][7][13], t_ring_figure{})) << "a fresh record in a used slot";
     for (int slot = 1; slot <= 11 + bench; ++slot) {
       EXPECT_TRUE(vplayer[0][0][std::size_t(slot)] && vplayer[1][3071][std::size_t(slot)]) << slot;
     }
-    EXPECT_EQ(vplayer[1][3071][0], left_alone) << "slot 0 is never touched";
-    if (bench == 2) {
-      EXPECT_EQ(vplayer[0][100][16], left_alone) << "slots above the bench are left as they are";
-    } else {
-      EXPECT_NE(vplayer[0][100][16], left_alone);
-    }
+    EXPECT_TRUE(vplayer[1][3071][0] && same_figure(*vplayer[1][3071][0], left_alone)) << "slot 0 is never touched";
+    ASSERT_TRUE(vplayer[0][100][16]);
+    EXPECT_EQ(same_figure(*vplayer[0][100][16], left_alone), bench == 2) << "slots above the bench are left as they are";
   }
 }
 

@@ -152,7 +152,7 @@ TEST_F(WalkOn, TheRowsStandInTheirLineUpPose) {
     if (match_status->phase != phase_walk_on) return;
     last_standing.clear();
     for (int slot = 1; slot <= 11; ++slot) {
-      const t_zeta& z = *vplayer[0][std::size_t(frame)][std::size_t(slot)];
+      const t_ring_figure& z = *vplayer[0][std::size_t(frame)][std::size_t(slot)];
       last_standing.push_back({z.x, z.sprite_col, z.sprite_row});
     }
   };

@@ -132,7 +132,7 @@ class FrameTest : public MatchFixture {
     p->y = y;
     p->img_body = coded_sheet(side == 0 ? body_tag : other_body_tag, 400, 1000);
     player[std::size_t(side)][std::size_t(slot)] = p;
-    const auto& r = vplayer[std::size_t(side)][std::size_t(frame)][std::size_t(slot)];
+    auto& r = vplayer[std::size_t(side)][std::size_t(frame)][std::size_t(slot)];
     r->x = x;
     r->y = y;
     r->sprite_col = col;

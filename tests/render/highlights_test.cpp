@@ -70,7 +70,7 @@ TEST_F(Highlights, AClipTakesEverySixthEntryFromTheNewestOn) {
     EXPECT_EQ(short_at(at + 2), int(-float(e) / 2.0f));
     EXPECT_EQ(byte_at(at + 6), e % 4);
     for (const auto& [side, player_slot] : {std::pair{0, 1}, std::pair{0, 11}, std::pair{1, 1}, std::pair{1, 11}}) {
-      const t_zeta& z = *vplayer[std::size_t(side)][std::size_t(e)][std::size_t(player_slot)];
+      const t_ring_figure& z = *vplayer[std::size_t(side)][std::size_t(e)][std::size_t(player_slot)];
       const int f = at + figure_at(side, player_slot);
       EXPECT_EQ(short_at(f), int(z.x));
       EXPECT_EQ(short_at(f + 2), int(z.y));

@@ -83,7 +83,7 @@ class PlaybackFixture : public MatchFixture {
       vcamera_y[i] = -(e % 300);
       for (int side = 0; side < side_count; ++side) {
         for (int slot = 1; slot < replay_slots; ++slot) {
-          const auto& figure = vplayer[std::size_t(side)][i][std::size_t(slot)];
+          auto& figure = vplayer[std::size_t(side)][i][std::size_t(slot)];
           if (!figure) continue;
           figure->x = float(e - 100 * slot) - 0.5f;
           figure->y = float(side * 1000 - e);
