@@ -20,6 +20,7 @@
 #include "core/input_records.h"
 #include "core/settings_file.h"
 #include "generated_files.h"
+#include "sound_levels.h"
 #include "match/ball_sound.h"
 #include "platform/gfx/audio.h"
 #include "platform/gfx/mixer.h"
@@ -31,14 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int out_rate = platform::audio::kOutputRate;
 
-// The volumes a new player starts with (0..10).
-int default_volume(int t_settings::*volume) {
-  t_settings s;
-  t_mouse mouse;
-  t_key_set one, two;
-  default_init(s, mouse, one, two);
-  return s.*volume;
-}
+using sound_levels::default_volume;
 
 struct Mix {
   std::vector<std::int16_t> samples;  // interleaved stereo
@@ -146,20 +140,13 @@ const Mix& match_mix() {
   return mix;
 }
 
-double db(double level) { return 20.0 * std::log10(std::max(level, 1e-9)); }
+using sound_levels::db;
 using Samples = std::vector<std::int16_t>;
 long frames_of(const Samples& s) { return long(s.size() / 2); }
-double rms_db(const Samples& s, long from, long to) {
-  from = std::clamp(from, 0L, frames_of(s));
-  to = std::clamp(to, from + 1, frames_of(s));
-  double sum = 0.0;
-  for (long i = 2 * from; i < 2 * to; ++i) sum += double(s[size_t(i)]) * s[size_t(i)];
-  return db(std::sqrt(sum / double(2 * (to - from))) / 32768.0);
-}
+// The mix is stereo.
+double rms_db(const Samples& s, long from, long to) { return sound_levels::rms_db(s, 2, from, to); }
 double loudest_db(const Samples& s, long from, long to, long window) {
-  double loudest = -200.0;
-  for (long at = from; at + window <= to; at += std::max(1L, window / 4)) loudest = std::max(loudest, rms_db(s, at, at + window));
-  return loudest;
+  return sound_levels::loudest_db(s, 2, from, to, window);
 }
 
 // The commentary lines are the files named by their number.

@@ -15,6 +15,7 @@
 #include "core/input_records.h"
 #include "core/settings_file.h"
 #include "generated_files.h"
+#include "sound_levels.h"
 #include "match/ball_sound.h"
 #include "platform/gfx/audio.h"
 
@@ -64,7 +65,7 @@ const Sound& decoded(const std::string& file) {
 }
 
 double seconds(const Sound& s) { return double(s.frames()) / s.rate; }
-double db(double level) { return 20.0 * std::log10(std::max(level, 1e-9)); }
+using sound_levels::db;
 
 double peak_db(const Sound& s) {
   int peak = 0;
@@ -73,11 +74,7 @@ double peak_db(const Sound& s) {
 }
 
 // RMS of frames [from, to) over both sides.
-double rms_db(const Sound& s, long from, long to) {
-  double sum = 0.0;
-  for (long i = from * s.channels; i < to * s.channels; ++i) sum += double(s.samples[size_t(i)]) * s.samples[size_t(i)];
-  return db(std::sqrt(sum / double((to - from) * s.channels)) / 32768.0);
-}
+double rms_db(const Sound& s, long from, long to) { return sound_levels::rms_db(s.samples, s.channels, from, to); }
 double rms_db(const Sound& s) { return rms_db(s, 0, s.frames()); }
 
 // Loudness of consecutive windows of `window` frames.
@@ -90,9 +87,7 @@ std::vector<double> window_levels(const Sound& s, long window) {
 // The loudest stretch of `window` frames, wherever it starts (read every
 // quarter window).
 double loudest_window_db(const Sound& s, long window) {
-  double loudest = -200.0;
-  for (long at = 0; at + window <= s.frames(); at += std::max(1L, window / 4)) loudest = std::max(loudest, rms_db(s, at, at + window));
-  return loudest;
+  return sound_levels::loudest_db(s.samples, s.channels, 0, s.frames(), window);
 }
 
 // Loudness contour in 20 ms steps: what was said, whatever the bed under it.
@@ -234,20 +229,12 @@ TEST(MatchSounds, EffectsSitAboveTheCrowdBed) {
     EXPECT_GE(loudest_window_db(decoded(a.file), a.window) + a.played_db - bed, a.least_db) << a.file;
 }
 
-int default_volume(int t_settings::*volume) {
-  t_settings s;
-  t_mouse mouse;
-  t_key_set one, two;
-  default_init(s, mouse, one, two);
-  return s.*volume;
-}
-
 // As a new player hears them, at the default effects volume (0.1 of a
 // channel's full level per step): the crowd with its chants a little under
 // -24 dBFS, which the ball's knocks bring to about -24 in play (measured
 // with the menu music in match_mix_test.cpp).
 TEST(MatchSounds, TheCrowdAndItsChantsSitJustUnderMinus24) {
-  const double effects = 20.0 * std::log10(double(sound_volume_step) * default_volume(&t_settings::sound_volume));
+  const double effects = 20.0 * std::log10(double(sound_volume_step) * sound_levels::default_volume(&t_settings::sound_volume));
   EXPECT_GE(bed_db() + effects, -27.0);
   EXPECT_LE(bed_db() + effects, -24.5);
 }
