@@ -20,25 +20,20 @@ constexpr std::int64_t kMaxImagePixels = std::int64_t(64) << 20;
 // The longest sound we decode, in frames: ten minutes at 48 kHz, longer than
 // any sound the game ships.
 constexpr std::int64_t kMaxSoundFrames = std::int64_t(10) * 60 * 48000;
-// The highest sample rate a sound may declare; the header's field is wider
-// than the mixer's rate, and a crafted one would turn negative there.
-constexpr long kMaxSoundRate = 192000;
 
 // As CreatePixmap, for a decoder that writes every pixel: they start as the
 // allocator leaves them.
 TPixmap create_unwritten_pixmap(int width, int height);
+TPixmap decode_jpeg(const std::uint8_t* data, std::size_t size);
+// By signature: PNG or JPEG.
+TPixmap decode_image(const std::vector<std::uint8_t>& bytes);
+// A decoded picture: a palette PNG comes out as its indices, anything else as
+// pixels; exactly one of the two is set, or neither when nothing decodes.
 // With a mask colour, pixels of that colour come out with alpha 0, their
 // colour kept (a masked image's pixels).
 // A palette image that differs from one decoded lately only in its palette
 // is not inflated again; forget_recent_palette_pictures starts afresh (for
 // tests and benchmarks that start cold).
-TPixmap decode_png(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask = {});
-void forget_recent_palette_pictures();
-TPixmap decode_jpeg(const std::uint8_t* data, std::size_t size);
-// By signature: PNG or JPEG.
-TPixmap decode_image(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask = {});
-// As decode_png and decode_image, but a palette PNG comes out as its indices;
-// exactly one of the two is set, or neither when nothing decodes.
 struct DecodedPicture {
   TPixmap pixels;
   std::shared_ptr<const IndexedFrame> indexed;
@@ -47,6 +42,7 @@ struct DecodedPicture {
 };
 DecodedPicture decode_png_picture(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask = {});
 DecodedPicture decode_picture(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask = {});
+void forget_recent_palette_pictures();
 // Clears the alpha of the words whose colour is the mask colour.
 void clear_mask_alpha(std::uint32_t* words, std::size_t count, std::uint32_t mask);
 bool encode_png_file(const Pixmap& pixmap, const std::string& path);

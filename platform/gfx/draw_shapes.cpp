@@ -8,11 +8,6 @@ using namespace platform::gfx;
 
 namespace {
 
-std::uint32_t* pixel_at(int x, int y) {
-  Framebuffer& fb = framebuffer();
-  return fb.pixels.data() + static_cast<std::size_t>(y) * fb.width + x;
-}
-
 void fill_rect(int x0, int y0, int x1, int y1) {
   Rect c = clip_rect();
   x0 = std::max(x0, c.x0);
@@ -21,7 +16,7 @@ void fill_rect(int x0, int y0, int x1, int y1) {
   y1 = std::min(y1, c.y1);
   if (x0 >= x1 || y0 >= y1) return;
   const DrawState& s = draw_state();
-  for (int y = y0; y < y1; ++y) fill_span(pixel_at(x0, y), x1 - x0, s);
+  for (int y = y0; y < y1; ++y) fill_span(framebuffer_at(x0, y), x1 - x0, s);
 }
 
 }  // namespace
@@ -87,6 +82,6 @@ void DrawLine(float x1, float y1, float x2, float y2) {
     int major = static_cast<int>(major_start + i * major_step);
     int px = x_major ? major : static_cast<int>(minor);
     int py = x_major ? static_cast<int>(minor) : major;
-    fill_span(pixel_at(px, py), 1, s);
+    fill_span(framebuffer_at(px, py), 1, s);
   }
 }

@@ -44,6 +44,15 @@ inline bool open_memory(MemoryFile& file, OggVorbis_File& vf) {
 }
 
 constexpr int kMaxChannels = 2;
+// The highest sample rate a sound may declare; the header's field is wider
+// than the mixer's rate, and a crafted one would turn negative there.
+constexpr long kMaxSoundRate = 192000;
+
+// A stream the mixer can play: one or two sides at a rate it can hold.
+inline bool usable_layout(const vorbis_info* info) {
+  return info && info->channels >= 1 && info->channels <= kMaxChannels && info->rate > 0 &&
+         info->rate <= kMaxSoundRate;
+}
 constexpr int kBytesPerSample = 2;
 // Decoded samples come as little-endian signed 16-bit words.
 inline long read_samples(OggVorbis_File& vf, std::int16_t* out, int bytes, int* section) {

@@ -18,7 +18,7 @@ Pixmap::Pixmap(int width, int height, Start start) : width_(width), height_(heig
 void Pixmap::Release::operator()(std::uint32_t* p) const { std::free(p); }
 
 std::shared_ptr<Pixmap> Pixmap::copy() const {
-  auto to = std::make_shared<Pixmap>(width_, height_);
+  auto to = std::make_shared<Pixmap>(width_, height_, Start::unwritten);
   std::memcpy(to->pixels(), pixels(), sizeof(std::uint32_t) * static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   to->version_ = version_;
   return to;
@@ -71,9 +71,7 @@ DecodedPicture decode_picture(const std::vector<std::uint8_t>& bytes, std::optio
   return {std::move(jpeg), nullptr};
 }
 
-TPixmap decode_image(const std::vector<std::uint8_t>& bytes, std::optional<std::uint32_t> mask) {
-  return decode_picture(bytes, mask).pixmap();
-}
+TPixmap decode_image(const std::vector<std::uint8_t>& bytes) { return decode_picture(bytes).pixmap(); }
 
 }  // namespace platform::gfx
 

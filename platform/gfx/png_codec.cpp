@@ -288,10 +288,6 @@ DecodedPicture decode_png_picture(const std::uint8_t* data, std::size_t size, st
   return {nullptr, indexed_frame(std::move(indexed), palette_rgb, masked)};
 }
 
-TPixmap decode_png(const std::uint8_t* data, std::size_t size, std::optional<std::uint32_t> mask) {
-  return decode_png_picture(data, size, mask).pixmap();
-}
-
 void forget_recent_palette_pictures() { recent_palette_pictures().forget(); }
 
 bool encode_png_file(const Pixmap& pixmap, const std::string& path) {

@@ -193,11 +193,6 @@ Rect clipped(int x, int y, int width, int height, const Rect& clip) {
   return Rect{std::max(x, clip.x0), std::max(y, clip.y0), std::min(x + width, clip.x1), std::min(y + height, clip.y1)};
 }
 
-std::uint32_t* framebuffer_at(int x, int y) {
-  Framebuffer& fb = framebuffer();
-  return fb.pixels.data() + static_cast<std::size_t>(y) * fb.width + x;
-}
-
 // Indexed rows are looked up a block at a time into a buffer that stays in
 // the first-level cache, and painted from there by the pixmap painters.
 constexpr int kLookupPixels = 2048;

@@ -20,8 +20,7 @@ TSound decode_ogg(const std::uint8_t* data, std::size_t size, std::int64_t max_f
   if (!audio::open_memory(file, vf)) return nullptr;
   auto sound = std::make_shared<Sound>();
   vorbis_info* info = ov_info(&vf, -1);
-  bool ok = info && info->channels >= 1 && info->channels <= audio::kMaxChannels && info->rate > 0 &&
-            info->rate <= kMaxSoundRate;
+  bool ok = audio::usable_layout(info);
   if (ok) {
     sound->channels = info->channels;
     sound->rate = static_cast<int>(info->rate);

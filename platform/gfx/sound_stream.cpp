@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/gfx/codecs.h"
 #include "platform/gfx/ogg_memory.h"
 
 namespace platform::audio {
@@ -110,8 +109,7 @@ TSound open_encoded_sound(std::vector<std::uint8_t> bytes, std::int64_t max_fram
   OggVorbis_File vf;
   if (!open_memory(file, vf)) return nullptr;
   vorbis_info* info = ov_info(&vf, 0);
-  bool ok = info && info->channels >= 1 && info->channels <= kMaxChannels && info->rate > 0 &&
-            info->rate <= platform::gfx::kMaxSoundRate && ov_seekable(&vf);
+  bool ok = usable_layout(info) && ov_seekable(&vf);
   for (int link = 1; ok && link < ov_streams(&vf); ++link) ok = same_layout(info, ov_info(&vf, link));
   const std::int64_t length = ok ? ov_pcm_total(&vf, -1) : 0;
   ok = ok && length > 0 && length <= max_frames && pages_and_packets_agree(vf, source->bytes);
