@@ -7,6 +7,7 @@
 #include "core/match_arrays.h"
 #include "core/match_globals.h"
 #include "core/toolkit/helpers.h"
+#include "match/kick.h"
 #include "match/match_globals.h"
 #include "match/player_movement.h"
 #include "match/possession.h"
@@ -80,11 +81,8 @@ int goalie(int k) {
   match_status->phase = phase_keeper_holds;
   ball->possession = 1 - 2 * k;
   ball->last_side = ball->possession;
-  for (int side = 0; side < side_count; ++side) {
-    contr[std::size_t(side)] = 0;
-    p[std::size_t(side)]->kick_state = 0;
-    p[std::size_t(side)]->charge = 0;
-  }
+  for (int side = 0; side < side_count; ++side) contr[std::size_t(side)] = 0;
+  drop_pending_kicks();
   const int e = trunc_int(Sgn(double(ball->y)));
   ball->zone_x = ball->zone_y = 0;
   ball->near_zone_x = ball->near_zone_y = 0;

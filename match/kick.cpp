@@ -195,6 +195,13 @@ void aftertouch(t_input& in) {
 
 }  // namespace
 
+void drop_pending_kicks() {
+  for (int side = 0; side < side_count; ++side) {
+    p[std::size_t(side)]->kick_state = 0;
+    p[std::size_t(side)]->charge = 0;
+  }
+}
+
 int ball_passkick(int side) {
   t_input& in = *p[std::size_t(side)];
   const int sign = side_sign(side);

@@ -82,10 +82,7 @@ int kick_off(int side) {
   // the half ended; released in the first tick of play, it would go off as a
   // pass at the ball it never had (and, with the keeper ignoring his own
   // side's balls, often into the net).
-  for (int s = 0; s < side_count; ++s) {
-    p[std::size_t(s)]->kick_state = 0;
-    p[std::size_t(s)]->charge = 0;
-  }
+  drop_pending_kicks();
   match_status->phase = phase_kick_off;
   ball->possession = side;
   ball->last_side = side;

@@ -83,24 +83,21 @@ int best_team_mate(int side, double x, double y, double direction, bool want_slo
   return want_slot ? best_slot : best_angle;
 }
 
-// The starters' distances to the ball, each worked out once for the ranking;
-// any other slot is asked afresh.
-struct starter_distances {
-  explicit starter_distances(int of_side) : side(of_side) {
-    for (int slot = goalkeeper_slot; slot <= starters; ++slot) d[std::size_t(slot)] = ball_distance(side, slot);
-  }
-  double operator()(int slot) const {
-    return slot >= goalkeeper_slot && slot <= starters ? d[std::size_t(slot)] : ball_distance(side, slot);
-  }
-  int side;
-  std::array<double, starters + 1> d{};
-};
+// The starters' distances to the ball by slot, each worked out once for the
+// ranking (which only ever names starters).
+using starter_distances = std::array<double, starters + 1>;
+
+starter_distances distances_to_ball(int side) {
+  starter_distances d{};
+  for (int slot = goalkeeper_slot; slot <= starters; ++slot) d[std::size_t(slot)] = ball_distance(side, slot);
+  return d;
+}
 
 void rank(int side, int slot, const starter_distances& distance) {
   const auto s = std::size_t(side);
-  const double d = distance(slot);
-  if (!(d < distance(near2[s]))) return;
-  if (distance(near1[s]) <= d) {
+  const double d = distance[std::size_t(slot)];
+  if (!(d < distance[std::size_t(near2[s])])) return;
+  if (distance[std::size_t(near1[s])] <= d) {
     near2[s] = slot;
   } else {
     near2[s] = near1[s];
@@ -126,8 +123,8 @@ void intercept(t_player& runner) {
 
 int find_nearest(int side) {
   const auto s = std::size_t(side);
-  const starter_distances distance(side);
-  if (distance(3) <= distance(2)) {
+  const starter_distances distance = distances_to_ball(side);
+  if (distance[3] <= distance[2]) {
     near1[s] = 3;
     near2[s] = 2;
   } else {

@@ -20,9 +20,5 @@ std::vector<team_header> scan_team_headers(const std::u16string& code) {
   platform::whole_file file =
       platform::read_whole_file(team_file_path(code, team_file_extension), team_file::most_team_file_bytes);
   if (file.refusal != platform::read_refusal::none) RuntimeError(std::string(unreadable_message));
-  std::vector<team_header> headers;
-  for (team_file::listed_team& team : team_file::list_teams(team_file::layout(std::move(file.bytes)))) {
-    headers.push_back({team.number, std::move(team.name), team.division});
-  }
-  return headers;
+  return team_file::list_teams(team_file::layout(std::move(file.bytes)));
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-struct team_header {
-  int number = 0;       // the team's number inside its file
-  std::u16string name;  // as the file holds it, trailing blanks kept
-  int division = 0;     // 1 premier, 2.. lower, 0 no league
-};
+#include "core/team_file_layout.h"
+
+// The team's number inside its file, its name as the file holds it (trailing
+// blanks kept) and its division (1 premier, 2.. lower, 0 no league).
+using team_header = team_file::listed_team;
 
 // Every team of the file, in the file order of their blocks. A code that is
 // not three characters of a-z and 0-9, or a file that cannot be read, stops
