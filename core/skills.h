@@ -10,6 +10,12 @@
 inline constexpr int skill_count = 7;
 inline constexpr int hair_cut_count = 42;
 
+// The seven skills in the order of their cells in a team file's player line
+// and of the editor's skill column.
+inline constexpr std::array<int t_player::*, skill_count> skill_fields = {
+    &t_player::passing,      &t_player::shooting, &t_player::heading,  &t_player::tackling,
+    &t_player::ball_control, &t_player::speed,    &t_player::finishing};
+
 // Hair index 0..41 to hair code: the number of the hair and face images; 201
 // is the shaved head.
 inline constexpr std::array<int, hair_cut_count> hair_cut_table = {

@@ -32,9 +32,8 @@ std::u16string player_fault(const t_player& player) {
   if (outside(player.hair_color, hair_colours)) return who + u"hair colour " + Str(player.hair_color);
   if (outside(player.skin, skin_tones)) return who + u"skin " + Str(player.skin);
   if (outside(player.price, price_steps)) return who + u"price " + Str(player.price);
-  for (int skill : {player.passing, player.shooting, player.heading, player.tackling, player.ball_control,
-                    player.speed, player.finishing}) {
-    if (outside(skill, skill_values)) return who + u"skill " + Str(skill);
+  for (int t_player::*skill : skill_fields) {
+    if (outside(player.*skill, skill_values)) return who + u"skill " + Str(player.*skill);
   }
   return {};
 }

@@ -31,11 +31,8 @@ static_assert(detail_lines + block_lines_before_kits + kit_rows + lines_between_
 int number_at(const std::u16string& line, int column, int digits) { return ToInt(Trim(Mid(line, column, digits))); }
 std::u16string text_from(const std::u16string& line, int column) { return Trim(Mid(line, column)); }
 
-// The skills in the order of their cells, with the names the players header
-// gives their columns.
-constexpr std::array<int t_player::*, skill_count> skill_fields = {
-    &t_player::passing,      &t_player::shooting, &t_player::heading,  &t_player::tackling,
-    &t_player::ball_control, &t_player::speed,    &t_player::finishing};
+// The names the players header gives the skills' columns, in skill_fields'
+// order.
 constexpr std::array<std::u16string_view, skill_count> skill_names = {u"PA", u"SH", u"HE", u"TA", u"BC", u"SP", u"FI"};
 
 std::u16string player_named(const t_player& player) { return u"player " + Str(player.number) + u": "; }

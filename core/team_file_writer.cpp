@@ -55,8 +55,7 @@ std::u16string counter(int n) {
 void clear_goalkeeper_skills(t_team& team) {
   for (const auto& player : *team.players) {
     if (player->role != goalkeeper_role) continue;
-    player->passing = player->shooting = player->heading = player->tackling = 0;
-    player->ball_control = player->speed = player->finishing = 0;
+    for (int t_player::*skill : skill_fields) (*player).*skill = 0;
   }
 }
 
@@ -71,10 +70,7 @@ std::u16string player_line(int n, const t_player& player) {
   line += padded(player.hair_color, small_field_width);
   line += padded(player.skin, small_field_width);
   line += padded(player.price, small_field_width);
-  for (int value : {player.passing, player.shooting, player.heading, player.tackling, player.ball_control,
-                    player.speed, player.finishing}) {
-    line += skill_cell(value);
-  }
+  for (int t_player::*skill : skill_fields) line += skill_cell(player.*skill);
   return line;
 }
 

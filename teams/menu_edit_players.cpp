@@ -7,6 +7,7 @@
 #include "core/flags.h"
 #include "core/globals.h"
 #include "core/lexicon/dictionary.h"
+#include "core/skills.h"
 #include "core/team_file.h"
 #include "core/team_table.h"
 #include "core/toolkit/image_helpers.h"
@@ -63,11 +64,6 @@ constexpr std::array<column_look, grid_columns> columns = {{
     {774, 36, true, nullptr},  {814, 36, true, nullptr}, {854, 36, true, nullptr},  {894, 36, true, nullptr},
     {930, 66, false, nullptr},
 }};
-
-constexpr std::array<int t_player::*, 7> skill_fields = {&t_player::passing,  &t_player::shooting,
-                                                          &t_player::heading,  &t_player::tackling,
-                                                          &t_player::ball_control, &t_player::speed,
-                                                          &t_player::finishing};
 
 constexpr int cell(int column, int row) { return column * grid_rows + row; }
 
