@@ -3,13 +3,12 @@
 // panel, presented on the test backend. 7 runs, min and median reported.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
 
 #include "platform/gfx/platform_gfx.h"
 #include "platform/headless/headless.h"
+#include "repeats.h"
 
 namespace {
 
@@ -77,11 +76,7 @@ void BM_TypicalFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(headless::framebuffer().pixels[0]);
   }
 }
-BENCHMARK(BM_TypicalFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypicalFrame)->Apply(bench::repeated);
 
 }  // namespace
 

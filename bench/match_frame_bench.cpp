@@ -34,6 +34,7 @@
 #include "platform/headless/headless.h"
 #include "render/render_game.h"
 #include "render/render_globals.h"
+#include "repeats.h"
 #include "support/build_game_folder.h"
 #include "support/match_runner.h"
 
@@ -41,21 +42,15 @@ namespace {
 
 constexpr int mode_1024x768 = 3;
 constexpr int mode_1680x1050 = 7;
-constexpr int repetitions = 7;
-
-double min_of(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 std::string size_label() { return std::to_string(screen_w) + "x" + std::to_string(screen_h); }
 
-// FNV-1a over the pixels of the frame on the screen.
+// The pixels of the frame on the screen folded into a digest as the match
+// runner folds its values.
 std::uint64_t frame_digest() {
   const headless::Frame f = headless::framebuffer();
-  std::uint64_t h = 14695981039346656037ull;
+  std::uint64_t h = match_runner::digest_seed;
   const std::size_t n = std::size_t(f.width) * std::size_t(f.height);
-  for (std::size_t i = 0; i < n; ++i) {
-    h ^= f.pixels[i];
-    h *= 1099511628211ull;
-  }
+  for (std::size_t i = 0; i < n; ++i) h = match_runner::fold_int(h, int(f.pixels[i]));
   return h;
 }
 
@@ -145,25 +140,18 @@ void BM_FullFrameCopy(benchmark::State& state) {
   state.SetLabel(size_label() + " reference: one frame copied");
 }
 
-void reported(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)
-      ->Repetitions(repetitions)
-      ->ComputeStatistics("min", min_of)
-      ->ReportAggregatesOnly(true);
-}
-
-BENCHMARK(BM_FullFrameCopy)->Arg(mode_1024x768)->ArgName("mode")->Apply(reported);
+BENCHMARK(BM_FullFrameCopy)->Arg(mode_1024x768)->ArgName("mode")->Apply(bench::repeated);
 BENCHMARK(BM_MatchFrame)
     ->Args({mode_1024x768, 0})
     ->Args({mode_1024x768, 1})
     ->ArgNames({"mode", "night_rain"})
-    ->Apply(reported);
-BENCHMARK(BM_FullFrameCopy)->Arg(mode_1680x1050)->ArgName("mode")->Apply(reported);
+    ->Apply(bench::repeated);
+BENCHMARK(BM_FullFrameCopy)->Arg(mode_1680x1050)->ArgName("mode")->Apply(bench::repeated);
 BENCHMARK(BM_MatchFrame)
     ->Args({mode_1680x1050, 0})
     ->Args({mode_1680x1050, 1})
     ->ArgNames({"mode", "night_rain"})
-    ->Apply(reported);
+    ->Apply(bench::repeated);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the start-up and asset benchmarks share: seven repeats reported as
+// What the benchmarks share: seven repeats reported as
 // their median and their minimum (the machine is shared, so the fastest run
 // is the truest), and a reference measured in the same run, a copy of one
 // full 1024 x 768 frame, against which the other figures read as ratios.
@@ -14,12 +14,12 @@ namespace bench {
 
 constexpr int repeats = 7;
 
+// The "min" statistic of the repeats.
+inline double min_of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
 // For BENCHMARK(...)->Apply(bench::repeated).
 inline void repeated(benchmark::internal::Benchmark* b) {
-  b->Repetitions(repeats)
-      ->ReportAggregatesOnly(true)
-      ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-      ->Unit(benchmark::kMillisecond);
+  b->Repetitions(repeats)->ReportAggregatesOnly(true)->ComputeStatistics("min", min_of)->Unit(benchmark::kMillisecond);
 }
 
 inline void FrameCopyReference(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/build_game_folder.h"
+#include "repeats.h"
 #include "support/match_runner.h"
 
 namespace {
@@ -61,14 +62,13 @@ void BM_TenMinuteMatch(benchmark::State& state) {
   state.counters["x_real_time"] = match_seconds / per_match;
   state.counters["ms_per_frame"] = r.frames_presented > 0 ? 1000.0 * per_match / r.frames_presented : 0.0;
 }
-double smallest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 BENCHMARK(BM_TenMinuteMatch)
     ->Arg(0)
     ->ArgName("drawn")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->ComputeStatistics("min", smallest);
+    ->ComputeStatistics("min", bench::min_of);
 // The drawn match takes far longer and is played once.
 BENCHMARK(BM_TenMinuteMatch)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
