@@ -129,15 +129,13 @@ void write_wav(const fs::path& file, const std::vector<std::int16_t>& samples) {
   for (std::int16_t v : samples) put(std::uint16_t(v), 2);
 }
 
-const Mix& match_mix() {
-  static const Mix mix = [] {
-    Mix m = play_a_match();
-    const fs::path folder = fs::path(ZS_GAME_DIR).parent_path() / "screenshots";
-    fs::create_directories(folder);
-    write_wav(folder / "match_mix.wav", m.samples);
-    return m;
-  }();
-  return mix;
+// The mix, also written out for the ear.
+Mix match_mix() {
+  Mix m = play_a_match();
+  const fs::path folder = fs::path(ZS_GAME_DIR).parent_path() / "screenshots";
+  fs::create_directories(folder);
+  write_wav(folder / "match_mix.wav", m.samples);
+  return m;
 }
 
 using sound_levels::db;
@@ -165,8 +163,7 @@ double bed_db(const Mix& m) {
 
 // The bed around -24 dBFS, as loud as the menu music that leads to the match
 // (0.1 of its full level per step of the music volume).
-TEST(MatchMix, TheBedSitsNearMinus24AsLoudAsTheMenuMusicAndNothingClips) {
-  const Mix& m = match_mix();
+void the_bed_sits_near_minus_24_as_loud_as_the_menu_music_and_nothing_clips(const Mix& m) {
   ASSERT_GT(m.frames(), 60L * out_rate) << "the match played less than a minute of sound";
   ASSERT_EQ(m.plays.count("crowd.ogg"), 1u);
   int peak = 0;
@@ -186,8 +183,7 @@ TEST(MatchMix, TheBedSitsNearMinus24AsLoudAsTheMenuMusicAndNothingClips) {
 // ball's knocks by their loudest 20 ms. The match plays nearly every touch of
 // the ball as the press that starts a kick, at half a kick's volume: even
 // that must knock through.
-TEST(MatchMix, KicksWhistlesRoarsAndCommentaryStandAboveTheBed) {
-  const Mix& m = match_mix();
+void kicks_whistles_roars_and_commentary_stand_above_the_bed(const Mix& m) {
   struct Above {
     std::string what;
     double window_seconds, reach_seconds, least_db;
@@ -214,8 +210,7 @@ TEST(MatchMix, KicksWhistlesRoarsAndCommentaryStandAboveTheBed) {
 // One match calls only a few of the commentary lines: every line, played as
 // the match plays commentary, stands out of this match's bed by its loudest
 // half second (the bed under it counted, as in the mix).
-TEST(MatchMix, EveryCommentaryLineStandsAboveTheBed) {
-  const Mix& m = match_mix();
+void every_commentary_line_stands_above_the_bed(const Mix& m) {
   float volume = -1.0f;
   for (const auto& [file, play] : m.plays)
     if (is_commentary(file)) volume = play.volume;
@@ -232,6 +227,24 @@ TEST(MatchMix, EveryCommentaryLineStandsAboveTheBed) {
     const double voice = loudest_db(both, 0, frames_of(both), out_rate / 2);
     const double heard = 10.0 * std::log10(std::pow(10.0, voice / 10.0) + std::pow(10.0, bed / 10.0));
     EXPECT_GE(heard - bed, 7.5);
+  }
+}
+
+// The three read one mix: a whole match takes seconds to play, and each test
+// runs in a process of its own.
+TEST(MatchMix, TheBedKicksWhistlesRoarsAndCommentaryOfAWholeMatch) {
+  const Mix m = match_mix();
+  {
+    SCOPED_TRACE("the bed");
+    the_bed_sits_near_minus_24_as_loud_as_the_menu_music_and_nothing_clips(m);
+  }
+  {
+    SCOPED_TRACE("over the bed");
+    kicks_whistles_roars_and_commentary_stand_above_the_bed(m);
+  }
+  {
+    SCOPED_TRACE("every commentary line");
+    every_commentary_line_stands_above_the_bed(m);
   }
 }
 
