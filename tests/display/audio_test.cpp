@@ -154,6 +154,22 @@ TEST_F(Audio, CallsAreRecordedAndVolumesClamped) {
   EXPECT_EQ(ChannelPlaying(c), 0);
 }
 
+// Noise from a seed, loud enough to fill an Ogg file's pages.
+std::vector<std::int16_t> noise(int samples, std::uint32_t state) {
+  std::vector<std::int16_t> out;
+  for (int i = 0; i < samples; ++i) out.push_back(std::int16_t((state = state * 1103515245u + 12345u) >> 17));
+  return out;
+}
+
+// Where the pages of the file start.
+std::vector<std::size_t> page_starts(const std::vector<std::uint8_t>& ogg) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
+    if (std::memcmp(&ogg[i], "OggS", 4) == 0) starts.push_back(i);
+  }
+  return starts;
+}
+
 // Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected.
 std::uint32_t ogg_crc(const std::uint8_t* data, std::size_t size) {
   std::uint32_t crc = 0;
@@ -176,10 +192,7 @@ void fix_page_crc(std::vector<std::uint8_t>& ogg, std::size_t page) {
 
 // The file with its last page declaring the given length in frames.
 std::vector<std::uint8_t> claiming_length(std::vector<std::uint8_t> ogg, std::uint64_t frames) {
-  std::size_t last = 0;
-  for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
-    if (std::memcmp(&ogg[i], "OggS", 4) == 0) last = i;
-  }
+  const std::size_t last = page_starts(ogg).back();
   constexpr std::size_t granule = 6;
   for (int b = 0; b < 8; ++b) ogg[last + granule + b] = std::uint8_t(frames >> (8 * b));
   fix_page_crc(ogg, last);
@@ -201,10 +214,7 @@ std::vector<std::uint8_t> claiming_rate(std::vector<std::uint8_t> ogg, std::uint
 // empty file is no sound.
 TEST_F(Audio, DeclaredLengthsAreNeverTrusted) {
   // Noise fills several pages: the length is read from the last one.
-  std::vector<std::int16_t> noise;
-  std::uint32_t state = 1;
-  for (int i = 0; i < 2 * kRate; ++i) noise.push_back(std::int16_t((state = state * 1103515245u + 12345u) >> 17));
-  fixtures::write_ogg(fixtures::path("noise.ogg"), noise, 1, kRate);
+  fixtures::write_ogg(fixtures::path("noise.ogg"), noise(2 * kRate, 1), 1, kRate);
   const std::vector<std::uint8_t> real = fixtures::read_bytes(fixtures::path("noise.ogg"));
   const TSound whole = platform::gfx::decode_ogg(real.data(), real.size());
   ASSERT_TRUE(whole);
@@ -231,13 +241,6 @@ TEST_F(Audio, DeclaredLengthsAreNeverTrusted) {
   EXPECT_FALSE(open_encoded_sound(real, whole->frames() - 1));
 }
 
-}  // namespace
-
-std::vector<std::int16_t> noise(int samples, std::uint32_t state) {
-  std::vector<std::int16_t> out;
-  for (int i = 0; i < samples; ++i) out.push_back(std::int16_t((state = state * 1103515245u + 12345u) >> 17));
-  return out;
-}
 
 // What a channel playing the sound from frame `from` gives, mixed at full
 // volume from the samples of its whole decode (wrapping for a loop).
@@ -300,15 +303,6 @@ TEST_F(Audio, EncodedSoundsPlayTheirSamplesThroughRestartsLoopsAndJumps) {
   EXPECT_EQ(ChannelPlaying(loop), 1);
 }
 
-// Where the pages of the file start.
-std::vector<std::size_t> page_starts(const std::vector<std::uint8_t>& ogg) {
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i + 4 <= ogg.size(); ++i) {
-    if (std::memcmp(&ogg[i], "OggS", 4) == 0) starts.push_back(i);
-  }
-  return starts;
-}
-
 // Damage that the whole decode meets midway is met at load by a sound kept
 // encoded: the two refuse the same files, and a file cut short plays what
 // it holds either way.
@@ -356,3 +350,5 @@ TEST_F(Audio, DamagedFilesAreRefusedAtLoad) {
     EXPECT_EQ(ChannelPlaying(c), 0) << d.what;
   }
 }
+
+}  // namespace
