@@ -19,13 +19,13 @@ namespace {
 using generated::game_dir;
 namespace entry = datagen::stadium_entry;
 
-const char* const pitches[] = {"frozen", "muddy", "wet", "soft", "normal", "dry", "hard", "snowed", "white"};
-const char* const lights[] = {"_sunny", "_cloudy", "_night"};
-constexpr int night = 2;
+constexpr auto& pitches = datagen::pitch_names;
+constexpr auto& lights = datagen::light_suffixes;
+constexpr int night = int(datagen::light::night);
 constexpr uint32_t overlay_white = 0xFCFCFC;  // the glyph colour of the overlay fonts
 
 std::vector<uint32_t> palette(int pitch, int light) {
-  return generated::pitch_palette_colours(std::string(pitches[pitch]) + lights[light]);
+  return generated::pitch_palette_colours(std::string(pitches[size_t(pitch)]) + std::string(lights[size_t(light)]));
 }
 
 double channel(uint32_t c, int shift) { return double((c >> shift) & 0xFF); }
@@ -99,30 +99,30 @@ double mean_luminance(const std::vector<uint32_t>& colours, const Entries& entri
 }
 
 TEST(PitchLooks, LinesStandOutOfTheGroundInEveryLight) {
-  for (int p = 0; p < 9; ++p)
-    for (int l = 0; l < 3; ++l) {
+  for (int p = 0; p < int(pitches.size()); ++p)
+    for (int l = 0; l < int(lights.size()); ++l) {
       const std::vector<uint32_t> c = palette(p, l);
       ASSERT_EQ(c.size(), size_t(entry::count));
       const double least = l == night ? 2.5 : 1.5;
       for (int e : field_entries)
-        EXPECT_GE(contrast(c[entry::lines], c[size_t(e)]), least) << pitches[p] << lights[l] << " entry " << e;
+        EXPECT_GE(contrast(c[entry::lines], c[size_t(e)]), least) << pitches[size_t(p)] << lights[size_t(l)] << " entry " << e;
     }
 }
 
 TEST(PitchLooks, WhiteOverlaysReadOverTheGround) {
-  for (int p = 0; p < 9; ++p)
-    for (int l = 0; l < 3; ++l) {
+  for (int p = 0; p < int(pitches.size()); ++p)
+    for (int l = 0; l < int(lights.size()); ++l) {
       const std::vector<uint32_t> c = palette(p, l);
       for (int e : ground_entries)
-        EXPECT_GE(contrast(overlay_white, c[size_t(e)]), 1.5) << pitches[p] << lights[l] << " entry " << e;
+        EXPECT_GE(contrast(overlay_white, c[size_t(e)]), 1.5) << pitches[size_t(p)] << lights[size_t(l)] << " entry " << e;
     }
 }
 
 // At night the field is clearly darker than under the sun, the stands
 // darker still; the lamps shine.
 TEST(PitchLooks, NightIsFloodlit) {
-  for (int p = 0; p < 9; ++p) {
-    SCOPED_TRACE(pitches[p]);
+  for (int p = 0; p < int(pitches.size()); ++p) {
+    SCOPED_TRACE(std::string(pitches[size_t(p)]));
     const std::vector<uint32_t> day = palette(p, 0), dark = palette(p, night);
     const double field_day = mean_luminance(day, field_entries, true);
     const double field_night = mean_luminance(dark, field_entries, true);
@@ -140,13 +140,13 @@ TEST(PitchLooks, NightIsFloodlit) {
 // 1 at night) laid at 0.7 over the ground: it must stay a visible patch.
 TEST(PitchLooks, ShadowsShowOnTheField) {
   constexpr double shadow_alpha = 0.7;
-  for (int p = 0; p < 9; ++p)
-    for (int l = 0; l < 3; ++l) {
+  for (int p = 0; p < int(pitches.size()); ++p)
+    for (int l = 0; l < int(lights.size()); ++l) {
       const std::vector<uint32_t> c = palette(p, l);
       const uint32_t shadow = c[l == night ? entry::pitch_1 : entry::pitch_2];
       for (int e : {entry::grass_a, entry::grass_b}) {
         const uint32_t ground = c[size_t(e)];
-        EXPECT_GE(delta_e(over(ground, shadow, shadow_alpha), ground), 8.0) << pitches[p] << lights[l] << " entry " << e;
+        EXPECT_GE(delta_e(over(ground, shadow, shadow_alpha), ground), 8.0) << pitches[size_t(p)] << lights[size_t(l)] << " entry " << e;
       }
     }
 }
@@ -159,7 +159,7 @@ TEST(PitchLooks, SnowflakesShowOverSnow) {
   ASSERT_EQ(flakes.h, 3);
   constexpr double snow_alpha = 0.7;
   for (int p : {7, 8})
-    for (int l = 0; l < 3; ++l) {
+    for (int l = 0; l < int(lights.size()); ++l) {
       const std::vector<uint32_t> c = palette(p, l);
       for (int e : {entry::grass_a, entry::grass_b}) {
         const uint32_t snow = c[size_t(e)];
@@ -172,8 +172,8 @@ TEST(PitchLooks, SnowflakesShowOverSnow) {
               (luminance(seen) > luminance(snow) ? brighter : darker) =
                   std::max(luminance(seen) > luminance(snow) ? brighter : darker, contrast(seen, snow));
             }
-          EXPECT_GE(brighter, 1.2) << pitches[p] << lights[l] << " cell " << cell << ": no white core";
-          EXPECT_GE(darker, 1.5) << pitches[p] << lights[l] << " cell " << cell << ": no rim";
+          EXPECT_GE(brighter, 1.2) << pitches[size_t(p)] << lights[size_t(l)] << " cell " << cell << ": no white core";
+          EXPECT_GE(darker, 1.5) << pitches[size_t(p)] << lights[size_t(l)] << " cell " << cell << ": no rim";
         }
       }
     }

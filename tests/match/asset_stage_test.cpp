@@ -57,22 +57,6 @@ const generated::Indexed& stadium() {
   return image;
 }
 
-std::vector<std::uint32_t> palette_file(const std::string& name) {
-  std::ifstream in(generated::game_dir() / "images/stadium/palettes" / name);
-  std::string line;
-  std::getline(in, line);
-  std::getline(in, line);
-  int count = 0;
-  in >> count;
-  std::vector<std::uint32_t> colours;
-  for (int i = 0; i < count; ++i) {
-    unsigned r = 0, g = 0, b = 0;
-    in >> r >> g >> b;
-    colours.push_back(r << 16 | g << 8 | b);
-  }
-  return colours;
-}
-
 // Pixels of the pitch image on a grid that differ from the palette's colour
 // of their entry (transparent where that is the transparent key).
 int wrong_pitch_pixels(const std::vector<std::uint32_t>& palette) {
@@ -97,8 +81,8 @@ TEST_F(AssetStage, EveryPitchLightAndWeather) {
     int time, sky;
     const char* suffix;
   };
-  const light lights[] = {{day, sky_sunny, "_sunny.pal"}, {day, sky_cloudy, "_cloudy.pal"}, {night, sky_sunny, "_night.pal"},
-                          {night, sky_cloudy, "_night.pal"}};
+  const light lights[] = {{day, sky_sunny, "_sunny"}, {day, sky_cloudy, "_cloudy"}, {night, sky_sunny, "_night"},
+                          {night, sky_cloudy, "_night"}};
   const std::array<TImage*, 4> weather_images = {&img_wind, &img_rain, &img_snow, &img_fog};
   std::map<std::pair<int, int>, int> pairs;  // (light, weather kind) runs
   for (int pitch = 0; pitch < 9; ++pitch) {
@@ -109,7 +93,7 @@ TEST_F(AssetStage, EveryPitchLightAndWeather) {
       set_up_match(conditions(pitch, l.time, l.sky, weather));
       load_match_assets();
       const std::string case_name = std::string(pitch_names[pitch]) + l.suffix + " weather " + std::to_string(weather);
-      EXPECT_EQ(wrong_pitch_pixels(palette_file(std::string(pitch_names[pitch]) + l.suffix)), 0) << case_name;
+      EXPECT_EQ(wrong_pitch_pixels(generated::pitch_palette_colours(std::string(pitch_names[pitch]) + l.suffix)), 0) << case_name;
       for (int kind = 0; kind < 4; ++kind) {
         EXPECT_EQ(bool(*weather_images[std::size_t(kind)]), kind == weather) << case_name << " kind " << kind;
       }

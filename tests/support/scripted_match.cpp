@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/match_arrays.h"
 #include "core/match_globals.h"
+#include "core/match_records.h"
 #include "core/toolkit/helpers.h"
 #include "match/bench_places.h"
 #include "match/match_globals.h"
@@ -19,7 +20,7 @@ namespace scripted_match {
 
 namespace {
 
-constexpr int sub_steps_per_second = 480;
+constexpr int sub_steps_per_second = physics_steps_per_second;
 // A stick axis is pushed toward a point farther off than this.
 constexpr double aim_slack = 3.0;
 // Where he carries the ball: beyond a touchline, or beyond a goal line wide

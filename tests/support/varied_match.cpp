@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/match_arrays.h"
 #include "core/match_globals.h"
+#include "core/match_records.h"
 #include "core/team.h"
 #include "match/match_globals.h"
 #include "render/camera.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int pitch_types = 9;
 constexpr int weather_kinds = 4;
 constexpr int ms_per_minute = 60'000;
-constexpr int sub_steps_per_second = 480;
+constexpr int sub_steps_per_second = physics_steps_per_second;
 constexpr int match_minutes[] = {3, 5, 7, 10};
 // The safety stop, far beyond a match's length and all its stopped play
 // (the walk-on, the kick-offs, each restart and goal, half time, the
