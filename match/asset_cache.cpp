@@ -9,6 +9,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/stream_io.h"
+#include "platform/core/text.h"
 #include "platform/gfx/codecs.h"
 #include "platform/gfx/draw.h"
 #include "platform/gfx/sound_stream.h"
@@ -140,7 +141,7 @@ TSound load_sound_kept(const std::u16string& folder, const std::u16string& file,
       return k.sound;
     }
   }
-  TSound sound = LoadSound(path, flags);
+  TSound sound = LoadSound(CreateBankStream(bank), platform::to_utf8(path), flags);
   if (!sound) RuntimeError(u"Error while loading: " + path);
   cache().sounds.push_back({path, flags, sound, cache().stage});
   return sound;

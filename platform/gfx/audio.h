@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/stream.h"
+
 constexpr int SOUND_LOOP = 1;  // LoadSound flag: the sound repeats until stopped
 
 namespace platform::audio {
@@ -38,6 +40,9 @@ using TChannel = std::shared_ptr<Channel>;
 // sound of 1 or 2 channels.
 TSound LoadSound(const std::string& path, int flags = 0);
 TSound LoadSound(const std::u16string& path, int flags = 0);
+// From a stream already open (a file read into a bank, say); name is what the
+// sound is known by, as a path names it.
+TSound LoadSound(const TStream& stream, std::string name, int flags = 0);
 // The same with every sample decoded into memory at once: for checks of the
 // data, which read the samples themselves.
 TSound LoadSoundDecoded(const std::string& path, int flags = 0);

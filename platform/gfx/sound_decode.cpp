@@ -78,6 +78,10 @@ TSound load_sound(const TStream& file, std::string name, int flags) {
 
 TSound LoadSound(const std::string& path, int flags) { return load_sound(ReadFile(path), path, flags); }
 
+TSound LoadSound(const TStream& stream, std::string name, int flags) {
+  return load_sound(stream, std::move(name), flags);
+}
+
 TSound LoadSound(const std::u16string& path, int flags) {
   return load_sound(ReadFile(path), platform::to_utf8(path), flags);
 }
