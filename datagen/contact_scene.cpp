@@ -32,12 +32,15 @@ void draw_rect(Canvas& dst, const Canvas& src, int sx, int sy, int w, int h, int
     }
 }
 
-// Alpha blending at 0.7, as the match lays shadows.
-void shadow_rect(Canvas& dst, const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
+constexpr double shadow_alpha = 0.7;  // as the match lays shadows
+
+// Alpha blending at the given alpha times each pixel's own, as the match
+// lays shadows and weather.
+void blend_rect(Canvas& dst, const Canvas& src, int sx, int sy, int w, int h, int dx, int dy, double alpha) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const uint32_t p = src.get(sx + x, sy + y);
-      const double a = double(p >> 24) / 255.0 * 0.7;
+      const double a = double(p >> 24) / 255.0 * alpha;
       if (a > 0 && dst.inside(dx + x, dy + y)) dst.set(dx + x, dy + y, blend(dst.get(dx + x, dy + y), p, a));
     }
 }
@@ -84,12 +87,7 @@ void draw_weather(Canvas& c, const path& images, const scene& s) {
       for (int ty = -1; ty <= 4; ++ty) {
         const int px = ((x0 + int(sway)) % tile_w + tile_w) % tile_w + tile_w * tx - s.camx;
         const int py = (y0 + fall) % tile_h + tile_h * ty - s.camy;
-        for (int y = 0; y < cell; ++y)
-          for (int x = 0; x < cell; ++x) {
-            const uint32_t p = cells.get(cell * k + x, y);
-            const double a = double(p >> 24) / 255.0 * alpha;
-            if (a > 0 && c.inside(px + x, py + y)) c.set(px + x, py + y, blend(c.get(px + x, py + y), p, a));
-          }
+        blend_rect(c, cells, cell * k, 0, cell, cell, px, py, alpha);
       }
   }
 }
@@ -112,7 +110,7 @@ Canvas draw_scene(const path& game_dir, const scene& s) {
   const bool snow = s.pitch == 7 || s.pitch == 8;
   const Canvas ball = recolour(load_png(images / (snow ? "ballsnow.png" : "ball.png")),
                                {{ball_shadow_rim, pc[0]}, {ball_shadow_core, night ? pc[0] : pc[1]}});
-  shadow_rect(c, ball, 32, 0, 8, 8, dx(s.ball_x, int(2 - s.ball_z / 2)), dy(s.ball_y, int(3 - s.ball_z / 4)));
+  blend_rect(c, ball, 32, 0, 8, 8, dx(s.ball_x, int(2 - s.ball_z / 2)), dy(s.ball_y, int(3 - s.ball_z / 4)), shadow_alpha);
 
   // Figure sheets per player, recoloured as the match does.
   std::vector<Canvas> bodies, hairs;
@@ -143,7 +141,7 @@ Canvas draw_scene(const path& game_dir, const scene& s) {
   }
   for (const scene_player& p : s.players)
     for (size_t i = 0; i < shadows.size(); i += 2)
-      shadow_rect(c, shadows[i + (p.keeper ? 1 : 0)], 50 * p.column, 50 * p.row, 50, 50, dx(p.x, 24), dy(p.y, 34));
+      blend_rect(c, shadows[i + (p.keeper ? 1 : 0)], 50 * p.column, 50 * p.row, 50, 50, dx(p.x, 24), dy(p.y, 34), shadow_alpha);
 
   // The depth-sorted figures.
   const Canvas goal_a = load_png(images / "goal-top-a.png");

@@ -22,7 +22,6 @@ constexpr double tail = 0.45;        // and after it
 constexpr double bed_below_db = 30;  // crowd RMS under the voice's RMS
 // Every line as loud as the others (its loudest half second), its peaks
 // held under the ceiling (levels in sounds_match.h).
-constexpr double loudness_window = 0.5;  // seconds
 constexpr double silence_level = 0.01;
 // The limiter holds the peaks this far over the ceiling, the soft clip
 // rounds them off the rest of the way: it lowers the crest within each
@@ -155,7 +154,7 @@ Track commentary_sound(const std::vector<double>& voice, const Track& crowd, int
   for (size_t i = 0; i < voice.size(); ++i) {
     t.add(start + long(i), voice[i], voice[i]);
   }
-  level_under_ceiling(t, loudness_window, levels::commentary_loudest_db, levels::commentary_ceiling_db, clip_db);
+  level_under_ceiling(t, levels::outburst_stretch, levels::commentary_loudest_db, levels::commentary_ceiling_db, clip_db);
   return t;
 }
 

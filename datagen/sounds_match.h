@@ -54,9 +54,12 @@ namespace levels {
 // The bed: RMS over the whole loop, peaks held under the ceiling.
 inline constexpr double crowd_rms_db = -19.6;
 inline constexpr double crowd_ceiling_db = -6.4;
-// The crowd's outbursts and the commentary by their loudest stretch.
-inline constexpr double chant_loudest_db = -17.9;  // loudest second
-inline constexpr double roar_loudest_db = -14.0;   // loudest half second
+// The crowd's outbursts and the commentary by their loudest stretch: the
+// chant by its loudest second, the rest by their loudest half second.
+inline constexpr double chant_stretch = 1.0;
+inline constexpr double outburst_stretch = 0.5;
+inline constexpr double chant_loudest_db = -17.9;
+inline constexpr double roar_loudest_db = -14.0;
 inline constexpr double groan_loudest_db = -15.0;
 inline constexpr double intro_loudest_db = -15.0;
 // As loud as the limiter and the soft clip allow: the voice reaches its

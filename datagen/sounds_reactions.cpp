@@ -11,7 +11,6 @@ namespace {
 
 // The reactions sit above the bed and below the commentary, which must be
 // heard over the roar (levels in sounds_match.h).
-constexpr double half_second = 0.5;
 
 constexpr Room stadium{0.05, 0.88, 0.45, 0.60};
 // Singing wants the syllables clear: a shorter, drier tail.
@@ -146,7 +145,7 @@ Track intro_sound(const Babble& babble) {
   add_talkers(t, babble, {40, 0.4, 3000.0, 0.8, 0x1A7E0007u});
   add_reverb(t, stadium);
   fade_ends(t, 0.25, 1.2);
-  level_under_ceiling(t, half_second, levels::intro_loudest_db, levels::outburst_ceiling_db);
+  level_under_ceiling(t, levels::outburst_stretch, levels::intro_loudest_db, levels::outburst_ceiling_db);
   return t;
 }
 
@@ -171,7 +170,7 @@ Track goal_roar_sound(const Babble& babble) {
   add_talkers(t, babble, {50, 0.5, 3000.0, 0.9, 0x60A10007u});
   add_reverb(t, stadium);
   fade_ends(t, 0.0, 2.0);
-  level_under_ceiling(t, half_second, levels::roar_loudest_db, levels::outburst_ceiling_db);
+  level_under_ceiling(t, levels::outburst_stretch, levels::roar_loudest_db, levels::outburst_ceiling_db);
   return t;
 }
 
@@ -187,7 +186,7 @@ Track near_miss_sound() {
   stand_wash(t, 0, seconds, 0.08, {{0.0, 0.0}, {0.45, 0.8}, {1.2, 0.6}, {2.8, 0.0}}, 0x6E550003u);
   add_reverb(t, stadium);
   fade_ends(t, 0.0, 0.4);
-  level_under_ceiling(t, half_second, levels::groan_loudest_db, levels::outburst_ceiling_db);
+  level_under_ceiling(t, levels::outburst_stretch, levels::groan_loudest_db, levels::outburst_ceiling_db);
   return t;
 }
 
@@ -214,7 +213,7 @@ Track chant_sound() {
   stand_wash(t, 0, seconds, 0.05, {{0.0, 0.0}, {0.4, 0.7}, {seconds - 1.0, 0.7}, {seconds, 0.0}}, 0xC4A70005u);
   add_reverb(t, stadium_sung);
   fade_ends(t, 0.05, 0.5);
-  level_under_ceiling(t, 1.0, levels::chant_loudest_db, levels::chant_ceiling_db);
+  level_under_ceiling(t, levels::chant_stretch, levels::chant_loudest_db, levels::chant_ceiling_db);
   return t;
 }
 
