@@ -37,6 +37,7 @@
 #include "platform/gfx/audio.h"
 #include "platform/gfx/image.h"
 #include "render/crowd.h"
+#include "reader_data.h"
 #include "render/palette_swap.h"
 #include "teams/team_header_scan.h"
 
@@ -126,24 +127,13 @@ struct reader {
 class OddFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* sub : {"data/tables", "data/tactics", "data/calendars", "language", "keycodes"}) {
-      fs::create_directories(sub);
-      fs::copy(data_test::game_dir() / sub, sub, fs::copy_options::recursive);
-    }
-    fs::create_directories("images/stadium/palettes");
-    for (const char* file : {"images/ucode_10.txt", "images/flags_t.txt", "images/stadium/crowd.txt",
-                             "images/stadium/palettes/dry_sunny.pal", "images/arrow.png"}) {
-      fs::copy(data_test::game_dir() / file, file);
-    }
+    reader_data::copy({"images/ucode_10.txt", "images/flags_t.txt", "images/stadium/crowd.txt",
+                       "images/stadium/palettes/dry_sunny.pal", "images/arrow.png"});
     data_test::fill_hair_cut();
     data_test::TeamBlock a;
     put_file("data/team_tst.zvt", team_block(a));
     put_file("data/team_tst.zv0", team_block(a));
-    settings = std::make_shared<t_settings>();
-    dictionary = std::make_shared<t_dictionary>();
-    for (auto& slot : keycode) slot = std::make_shared<t_keycode>();
-    team[0] = std::make_shared<t_team>();
-    tactics_file[0] = u"442";
+    reader_data::reset_globals();
     if (!crowd_list) crowd_list = CreateList<t_crowd>();
   }
 

@@ -22,6 +22,7 @@
 #include "core/team_table.h"
 #include "core/toolkit/glyph_text.h"
 #include "io_shim.h"
+#include "reader_data.h"
 #include "teams/team_header_scan.h"
 
 namespace {
@@ -51,23 +52,13 @@ std::function<std::string()> quietly(Call call) {
 class ReadFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    namespace fs = std::filesystem;
-    for (const char* sub : {"data/tables", "data/tactics", "data/calendars", "language", "keycodes"}) {
-      fs::create_directories(sub);
-      fs::copy(data_test::game_dir() / sub, sub, fs::copy_options::recursive);
-    }
-    fs::create_directories("images");
-    for (const char* file : {"images/ucode_10.txt", "images/flags_t.txt"}) fs::copy(data_test::game_dir() / file, file);
+    reader_data::copy({"images/ucode_10.txt", "images/flags_t.txt"});
     data_test::TeamBlock a, b, c;
     a.number = 1, b.number = 2, c.number = 3;
     put_file(zvt, team_block(a) + team_block(b) + team_block(c));
     put_file(zv0, file_bytes(zvt));
     data_test::fill_hair_cut();
-    settings = std::make_shared<t_settings>();
-    dictionary = std::make_shared<t_dictionary>();
-    for (auto& slot : keycode) slot = std::make_shared<t_keycode>();
-    team[0] = std::make_shared<t_team>();
-    tactics_file[0] = u"442";
+    reader_data::reset_globals();
   }
 
   // Reads with the n-th read failing for n = 1, 2, 4, ... past the reads the
