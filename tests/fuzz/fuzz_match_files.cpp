@@ -15,6 +15,7 @@
 #include "fuzz/fuzz_png.h"
 #include "fuzz/fuzz_readers.h"
 #include "fuzz/fuzz_scratch.h"
+#include "match/asset_sheets.h"
 #include "platform/core/list.h"
 #include "platform/core/stream_io.h"
 #include "platform/gfx/image.h"
@@ -32,7 +33,7 @@ using fuzz::png_with_checksums;
 constexpr char crowd_file[] = "images/stadium/crowd.txt";
 constexpr char palette_file[] = "images/stadium/palettes/fuzz.pal";
 constexpr std::uint8_t png_signature[] = {0x89, 'P', 'N', 'G'};
-constexpr int mask_colour = 0x00F700;  // the match's transparent key
+constexpr int mask_colour = transparent_key;
 // The keeper's contact reads cells of 50 pixels, 24 of them each way.
 constexpr int contact_cell = 50;
 constexpr int contact_cells = 24;
@@ -64,11 +65,7 @@ palette_chunk find_palette(const std::vector<std::uint8_t>& png) {
 }
 
 bool chunk_crc_holds(const std::vector<std::uint8_t>& png, const palette_chunk& chunk) {
-  crc_table_type table;
-  crc_init(table);
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t i = chunk.data - 4; i < chunk.data + chunk.length; ++i) crc = table[(crc ^ png[i]) & 0xFF] ^ (crc >> 8);
-  return (crc ^ 0xFFFFFFFFu) == big_endian_at(png, chunk.data + chunk.length);
+  return fuzz::chunk_crc(png, chunk.data - 8, chunk.length) == big_endian_at(png, chunk.data + chunk.length);
 }
 
 // Every byte outside the palette's entries and the chunk's CRC is as it was.

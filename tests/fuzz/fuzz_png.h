@@ -35,18 +35,27 @@ inline std::uint32_t big_endian_at(const std::vector<std::uint8_t>& bytes, std::
          bytes[at + 3];
 }
 
+// The CRC of the chunk whose length field starts at `at`: over its type and
+// its data of `length` bytes.
+inline std::uint32_t chunk_crc(const std::vector<std::uint8_t>& png, std::size_t at, std::size_t length) {
+  static const crc_table_type table = [] {
+    crc_table_type t;
+    crc_init(t);
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = at + 4; i < at + 8 + length; ++i) crc = table[(crc ^ png[i]) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
 // PNG guards its chunks with checksums, which nearly every mutation breaks;
 // mended here, the mutations reach the decoder.
 inline std::vector<std::uint8_t> png_with_checksums(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> png(data, data + size);
-  crc_table_type table;
-  crc_init(table);
   for (std::size_t at = 8; at + 12 <= png.size();) {
     const std::size_t length = big_endian_at(png, at);
     if (length > png.size() - at - 12) break;
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = at + 4; i < at + 8 + length; ++i) crc = table[(crc ^ png[i]) & 0xFF] ^ (crc >> 8);
-    crc ^= 0xFFFFFFFFu;
+    const std::uint32_t crc = chunk_crc(png, at, length);
     for (int k = 0; k < 4; ++k) png[at + 8 + length + std::size_t(k)] = std::uint8_t(crc >> (24 - 8 * k));
     at += 12 + length;
   }
