@@ -125,19 +125,29 @@ std::string generated_blocks(int count) {
   return text.substr(0, end);
 }
 
+// What each of the teams reads as now.
+std::vector<std::string> outcomes_of(const std::vector<int>& teams) {
+  std::vector<std::string> outcomes;
+  for (int t : teams) outcomes.push_back(outcome(t));
+  return outcomes;
+}
+
+void expect_unchanged(const std::vector<int>& teams, const std::vector<std::string>& before) {
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    EXPECT_EQ(outcome(teams[i]), before[i]) << "team " << teams[i] << " changed";
+  }
+}
+
 // Saves the team with a new name and checks that it reads as saved and that
 // every other team reads as it did.
 void save_renamed_keeps_the_others(int number, const std::vector<int>& others) {
-  std::vector<std::string> before;
-  for (int other : others) before.push_back(outcome(other));
+  const std::vector<std::string> before = outcomes_of(others);
   auto team = load_for_editing(number);
   team->name = u"Renamed";
   save_team(*team);
   EXPECT_EQ(load(number)->name, u"Renamed") << "the save is lost";
   EXPECT_EQ(outcome(number), data_test::team_digest(*team));
-  for (std::size_t i = 0; i < others.size(); ++i) {
-    EXPECT_EQ(outcome(others[i]), before[i]) << "team " << others[i] << " changed";
-  }
+  expect_unchanged(others, before);
 }
 
 TEST_F(TeamFileWriterTest, SavesChangeOnlyTheEditedBlock) { round_trip(three_teams()); }
@@ -395,14 +405,11 @@ void save_from_a_changed_copy(int number, const std::string& copy, const std::ve
   auto team = load_for_editing(number);
   team->name = u"Renamed";
   put_file(zvt, copy);
-  std::vector<std::string> before;
-  for (int other : others) before.push_back(outcome(other));
+  const std::vector<std::string> before = outcomes_of(others);
   put_file(zv0, copy);
   save_team(*team);
   EXPECT_EQ(outcome(number), data_test::team_digest(*team)) << "the save is lost";
-  for (std::size_t i = 0; i < others.size(); ++i) {
-    EXPECT_EQ(outcome(others[i]), before[i]) << "team " << others[i] << " changed";
-  }
+  expect_unchanged(others, before);
 }
 
 // Where the old block takes in the header of a team that loads, rewriting
