@@ -70,10 +70,17 @@ void hold_key_for_ticks(const match_runner::progress& at, int key, int from, int
   if (at.open_play == 12 * to) headless::set_key(key, false);
 }
 
+constexpr std::size_t one_replay = 320;  // two fades and 256 frames of playback
+
+// The same match played without a replay: what a replay must leave as it was.
+match_runner::result plain_match() {
+  match_runner::options o = human_match();
+  o.on_sub_step = kick_off_by_the_computer_and_stop;
+  return match_runner::play(o);
+}
+
 TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
-  match_runner::options plain_match = human_match();
-  plain_match.on_sub_step = kick_off_by_the_computer_and_stop;
-  const match_runner::result plain = match_runner::play(plain_match);
+  const match_runner::result plain = plain_match();
   ASSERT_EQ(plain.error, "");
   ASSERT_FALSE(plain.capped);
 
@@ -105,8 +112,8 @@ TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
   EXPECT_EQ(r.digest, plain.digest) << "the replay changed nothing of the match";
   EXPECT_EQ(r.sub_steps, plain.sub_steps);
   EXPECT_EQ(r.clock, plain.clock) << "the clock stood still during the replay";
-  ASSERT_EQ(replayed.size(), 320u) << "two fades and 256 frames of playback";
-  EXPECT_EQ(r.frames_presented, plain.frames_presented + 320);
+  ASSERT_EQ(replayed.size(), one_replay) << "two fades and 256 frames of playback";
+  EXPECT_EQ(r.frames_presented, plain.frames_presented + one_replay);
   for (int pass = 0; pass < 256; ++pass) {
     EXPECT_EQ(replayed[std::size_t(64 + pass)], (frame_at_replay + 12 * (pass + 1)) % replay_frames) << pass;
   }
@@ -144,12 +151,9 @@ TEST(ReplayRoad, RReplaysAndSpaceStoresAClipInAHumanMatch) {
 }
 
 TEST(ReplayRoad, RStillHeldWhenAReplayEndsStartsTheNextOneAtTheNextTick) {
-  match_runner::options plain_match = human_match();
-  plain_match.on_sub_step = kick_off_by_the_computer_and_stop;
-  const match_runner::result plain = match_runner::play(plain_match);
+  const match_runner::result plain = plain_match();
   ASSERT_EQ(plain.error, "");
 
-  constexpr std::size_t one_replay = 320;  // two fades and 256 frames of playback
   match_runner::options o = human_match();
   std::int64_t open_play = 0;
   o.on_sub_step = [&](const match_runner::progress& at) {
