@@ -200,6 +200,24 @@ TEST_F(Goalie, TheHoldWaitsWhileTheNearestOpponentIsInTheBoxOrTheSaveRuns) {
   }
 }
 
+// A kick either side had begun before the catch is forgotten when the hold
+// starts: it cannot go off as the keeper releases the ball.
+TEST_F(Goalie, TheHoldDropsBothSidesPendingKicks) {
+  ready();
+  for (int s = 0; s < 2; ++s) {
+    p[s]->kick_state = 1;
+    p[s]->charge = 3;
+  }
+  std::vector<int> seen;
+  each_sub_step = [&] {
+    if (sub_steps != 1) return;
+    seen = {p[0]->kick_state, p[0]->charge, p[1]->kick_state, p[1]->charge};
+    headless::set_key(vk::escape, true);
+  };
+  goalie(1);
+  EXPECT_EQ(seen, (std::vector<int>{0, 0, 0, 0})) << "kick state and charge of both sides in the hold";
+}
+
 TEST_F(Goalie, EscLeavesTheHoldAtOnceInPhaseEight) {
   ready();
   each_sub_step = [this] {
