@@ -320,7 +320,7 @@ TEST_F(PlayerMovement, ThePitchBoundsHoldOnlyWhenAsked) {
   const bounds_case cases[] = {
       {600.0f, 700.0f, 560.0f, 690.0f},  {-600.0f, -700.0f, -560.0f, -690.0f}, {10.0f, -700.0f, 10.0f, -645.0f},
       {70.0f, 650.0f, 70.0f, 640.0f},    {-64.9f, 646.0f, -64.9f, 645.0f},     {77.9f, 650.0f, 77.9f, 640.0f},
-      {78.0f, 695.0f, 78.0f, 690.0f},    {300.0f, 689.0f, 300.0f, 689.0f},
+      {78.0f, 695.0f, 78.0f, 690.0f},    {300.0f, 689.0f, 300.0f, 689.0f},     {65.5f, 650.0f, 65.5f, 640.0f},
   };
   for (const bounds_case& c : cases) {
     t_player& who = place(0, 8, c.x, c.y);
