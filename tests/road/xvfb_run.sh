@@ -50,6 +50,19 @@ done
 exec 9>&-
 display=:$number
 xauth -q -f "$dir/client.auth" add "$display" . "$cookie" || exit 1
+# Under load a program started at once has been seen to find no X display
+# ("x11 not available"): the script starts only once a client of ours is let
+# in.
+tries=$((server_limit_s * 20))
+until DISPLAY=$display XAUTHORITY=$dir/client.auth timeout 5 xdotool getdisplaygeometry >/dev/null 2>"$dir/probe.err"; do
+  tries=$((tries - 1))
+  if [ "$tries" -le 0 ] || ! kill -0 "$server" 2>/dev/null; then
+    echo "xvfb_run.sh: the virtual X server on $display lets no client in: $(head -c 300 "$dir/probe.err")" >&2
+    cat "$dir/server.log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
 
 DISPLAY=$display XAUTHORITY=$dir/client.auth XVFB_SCREEN_FILE=$dir/Xvfb_screen0 sh "$script" "$@"
 status=$?
