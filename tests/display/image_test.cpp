@@ -196,7 +196,9 @@ TEST_F(Images, RecolouredPaletteFilesDecodeAsTheirOwn) {
   for (bool met_before : {false, true}) {
     SCOPED_TRACE(met_before);
     platform::gfx::forget_recent_palette_pictures();
-    if (met_before) EXPECT_EQ(pixels_from(original)[1], 0xFF445566u);
+    if (met_before) {
+      EXPECT_EQ(pixels_from(original)[1], 0xFF445566u);
+    }
     EXPECT_EQ(pixels_from(recoloured), want);
     EXPECT_TRUE(pixels_from(with_palette(original, {0x010203}, false)).empty());
     SetMaskColor(4, 5, 6);

@@ -68,7 +68,7 @@ const Look kLooks[] = {
 std::vector<std::uint32_t> drawings(const TImage& image) {
   std::vector<std::uint32_t> all;
   for (const Look& look : kLooks) {
-    for (const auto [x, y, tiled] : {std::tuple{3.0f, 1.0f, false}, std::tuple{-17.5f, -2.0f, false},
+    for (const auto& [x, y, tiled] : {std::tuple{3.0f, 1.0f, false}, std::tuple{-17.5f, -2.0f, false},
                                      std::tuple{40.0f, 6.0f, false}, std::tuple{-250.0f, 2.0f, true}}) {
       paint_background();
       SetBlend(look.blend);
